@@ -1,0 +1,6 @@
+function(kiclash_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(KICLASH_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()

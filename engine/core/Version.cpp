@@ -1,0 +1,1 @@
+#include "BuildInfo.h"

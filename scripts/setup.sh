@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, then runs the game or every test.
+#   scripts/setup.sh run   [game arguments...]   release build, then start the game
+#   scripts/setup.sh test                        sanitizer builds, then every test
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+mode="${1:-run}"
+shift || true
+
+packages=(
+  cmake ninja-build g++ pkg-config clang
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+  libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libtweeny-dev libspdlog-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+jobs="$(nproc)"
+
+case "$mode" in
+  run)
+    install_missing
+    cmake --preset release
+    cmake --build --preset release -j "$jobs"
+    exec ./build/release/kiclash "$@"
+    ;;
+  test)
+    install_missing
+    cmake --preset test
+    cmake --build --preset test -j "$jobs"
+    ctest --preset test -j "$jobs"
+    # The suites that cross threads once more under the thread sanitizer.
+    cmake --preset tsan
+    cmake --build --preset tsan -j "$jobs" --target engine_tests framework_tests
+    ctest --preset tsan
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
