@@ -1,6 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -31,6 +32,11 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Routine routine, Behaviour
 void RoutineScheduler::Stop(RoutineState& state) {
     state.stopped = true;
     if (state.child && state.child->parent.lock().get() == &state) Stop(*state.child);
+}
+
+// An owner whose destroy was asked for gets no further steps, like its other callbacks.
+bool RoutineScheduler::OwnerLeaving(const RoutineState& s) const {
+    return s.owner && (s.owner->IsDestroyRequested() || s.owner->gameObject()->IsDestroyRequested());
 }
 
 bool RoutineScheduler::IsReady(const RoutineState& s) const {
@@ -66,7 +72,7 @@ void RoutineScheduler::RunFramePass() {
     for (std::size_t i = 0; i < count; ++i) {
         auto s = routines_[i];
         if (s->ownerLife && !s->ownerLife->alive) s->stopped = true;
-        if (IsReady(*s)) Resume(s);
+        if (IsReady(*s) && !OwnerLeaving(*s)) Resume(s);
     }
     --depth_;
     if (depth_ == 0) Collect();
@@ -77,7 +83,7 @@ void RoutineScheduler::RunEndOfFramePass() {
     std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
         auto s = routines_[i];
-        if (!s->Finished() && !s->running && s->wait == RoutineWait::EndOfFrame) Resume(s);
+        if (!s->Finished() && !s->running && s->wait == RoutineWait::EndOfFrame && !OwnerLeaving(*s)) Resume(s);
     }
     --depth_;
     if (depth_ == 0) Collect();

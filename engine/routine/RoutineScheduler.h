@@ -27,6 +27,7 @@ public:
 
 private:
     bool IsReady(const RoutineState& s) const;
+    bool OwnerLeaving(const RoutineState& s) const;
     void Resume(const std::shared_ptr<RoutineState>& s);
     void Collect();
     std::vector<std::shared_ptr<RoutineState>> routines_;
