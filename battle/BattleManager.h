@@ -1,0 +1,6 @@
+#pragma once
+// Runs one match inside the battle scene; alive only while that scene is loaded.
+
+#include "framework/Singleton.h"
+
+class BattleManager : public Corvane::SingletonMono<BattleManager> {};

@@ -1,0 +1,40 @@
+#include "game/GameScenes.h"
+
+#include "battle/BattleManager.h"
+#include "engine/core/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/MainThreadDispatcher.h"
+#include "framework/ui/CanvasManager.h"
+#include "game/ConfigDataManager.h"
+#include "game/GameManager.h"
+#include "game/GlobalInfo.h"
+#include "menus/MenuTemplates.h"
+#include "services/TrackingManager.h"
+
+namespace {
+
+template <typename T>
+void Place(const char* name) {
+    engine::CreateGameObject(name)->AddComponent<T>();
+}
+
+void BuildMenuScene(engine::Scene&) {
+    Place<GlobalInfo>("GlobalInfo");
+    Place<engine::ui::EventSystem>("EventSystem");
+    Place<Corvane::MainThreadDispatcher>("MainThreadDispatcher");
+    Place<ConfigDataManager>("ConfigDataManager");
+    Place<Corvane::UI::CanvasManager>("CanvasManager");
+    Place<GameTracking>("GameTracking");
+    Place<GameManager>("GameManager");
+}
+
+void BuildBattleScene(engine::Scene&) { Place<BattleManager>("BattleManager"); }
+
+}  // namespace
+
+void RegisterGameScenes() {
+    RegisterMenuTemplates();
+    engine::SceneManager::RegisterBuilder(kMenuSceneIndex, "Menu", BuildMenuScene);
+    engine::SceneManager::RegisterBuilder(kBattleSceneIndex, "Battle", BuildBattleScene);
+}

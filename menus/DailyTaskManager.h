@@ -1,0 +1,10 @@
+#pragma once
+// Daily missions and the login gift calendar, saved as the block "dailytask".
+
+#include "framework/Singleton.h"
+#include "framework/save/PlaceholderSaveBlock.h"
+
+class DailyTaskManager : public Corvane::SingletonMono<DailyTaskManager>, public Corvane::PlaceholderSaveBlock {
+public:
+    DailyTaskManager() : PlaceholderSaveBlock("dailytask") {}
+};
