@@ -145,13 +145,13 @@ void AnimationState::UpdateTrack(Track& track, float delta) {
         float from = entry->trackTime, to = from + step;
         auto next = track.queue.empty() ? nullptr : track.queue.front();
         if (!next || to < next->delay) {
-            PlayTimeline(entry, from, to);
+            PlayTimeline(entry, from, to, false);
             entry->trackTime = to;
             entry->mixTime_ += step;
             break;
         }
         float handover = std::max(from, next->delay);
-        PlayTimeline(entry, from, handover);
+        PlayTimeline(entry, from, handover, true);
         entry->trackTime = handover;
         entry->mixTime_ += handover - from;
         delta = step > 0 ? delta * (to - handover) / step : delta;
@@ -163,11 +163,12 @@ void AnimationState::UpdateTrack(Track& track, float delta) {
         if (MixShare(*e) >= 1) e->mixingFrom_.reset();
 }
 
-// Queues the events and completions of track time (from, to] of an entry, loop by loop.
-void AnimationState::PlayTimeline(const std::shared_ptr<TrackEntry>& entry, float from, float to) {
+// Queues the events and completions of track time (from, to] of an entry, loop by loop. An entry that
+// hands over at `to` ends there: a loop end at that instant completes, but no new loop starts.
+void AnimationState::PlayTimeline(const std::shared_ptr<TrackEntry>& entry, float from, float to, bool handover) {
     bool first = entry->fresh_;
     entry->fresh_ = false;
-    double span = static_cast<double>(entry->animationEnd) - entry->animationStart;
+    double span = entry->animationEnd - entry->animationStart;
     if (span <= 0) {
         // Nothing to play through: its start keys fire and it completes at once; a loop completes every update.
         if (first) QueueEvents(entry, 0, 0, true);
@@ -176,6 +177,11 @@ void AnimationState::PlayTimeline(const std::shared_ptr<TrackEntry>& entry, floa
     }
     // Positions in loops: the integer part counts finished loops, the rest is the share of a loop.
     double q0 = from / span, q1 = to / span;
+    if (handover) {
+        // A hand-over time computed from the loop length may round to just short of the loop's end.
+        double nearest = std::nearbyint(q1);
+        if (std::fabs(q1 - nearest) < 1e-5) q1 = nearest;
+    }
     if (!entry->loop) {
         QueueEvents(entry, q0, std::min(q1, 1.0), first);
         if (q0 < 1 && q1 >= 1) Queue(NoticeKind::Complete, entry);
@@ -187,10 +193,10 @@ void AnimationState::PlayTimeline(const std::shared_ptr<TrackEntry>& entry, floa
         q0 = loop;
         first = true;
     }
-    for (;;) {
+    for (bool crossed = false;; crossed = true) {
         double low = q0 - loop, high = q1 - loop;
         if (high < 1) {
-            QueueEvents(entry, low, high, first);
+            if (!(handover && crossed && high <= 0)) QueueEvents(entry, low, high, first);
             return;
         }
         QueueEvents(entry, low, 1, first);
@@ -204,7 +210,7 @@ void AnimationState::PlayTimeline(const std::shared_ptr<TrackEntry>& entry, floa
 // Event keys whose share of the played span lies in (low, high], or [low, high].
 void AnimationState::QueueEvents(const std::shared_ptr<TrackEntry>& entry, double low, double high, bool includeLow) {
     double start = entry->animationStart;
-    double span = static_cast<double>(entry->animationEnd) - start;
+    double span = entry->animationEnd - entry->animationStart;
     for (const EventKey& key : entry->GetAnimation().events) {
         double share = span > 0 ? (key.time - start) / span : (key.time == start ? 0.0 : -1.0);
         bool inside = (includeLow ? share >= low : share > low) && share <= high;

@@ -14,7 +14,7 @@
 //            fading out.
 // They come in time order; at one instant: events, complete, the old entry's end, the new entry's start.
 // Each goes to the entry's own event first, then to the state's. Handlers may call SetAnimation,
-// AddAnimation and ClearTrack; what those raise follows the notifications already due.
+// AddAnimation and ClearTrack (not destroy the state); what those raise follows the notifications already due.
 //
 // Apply(skeleton) resets the skeleton to its base pose and applies the tracks in order: a higher track
 // replaces what lower tracks set for whatever it keys. While an entry mixes in, bone and colour values
@@ -38,6 +38,8 @@ public:
     static constexpr int MaxTracks = 16;
 
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
+    AnimationState(const AnimationState&) = delete;
+    AnimationState& operator=(const AnimationState&) = delete;
 
     const SkeletonData& Data() const { return *data_; }
 
@@ -91,7 +93,7 @@ private:
 
     void UpdateTrack(Track& track, float delta);
     void Replace(Track& track, std::shared_ptr<TrackEntry> entry);
-    void PlayTimeline(const std::shared_ptr<TrackEntry>& entry, float from, float to);
+    void PlayTimeline(const std::shared_ptr<TrackEntry>& entry, float from, float to, bool handover);
     void QueueEvents(const std::shared_ptr<TrackEntry>& entry, double low, double high, bool includeLow);
     void Queue(NoticeKind kind, const std::shared_ptr<TrackEntry>& entry, SkeletonEvent event = {});
     void Dispatch();

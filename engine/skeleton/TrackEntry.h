@@ -23,6 +23,8 @@ struct SkeletonEvent {
 class TrackEntry {
 public:
     TrackEntry(const Animation& animation, int track, bool loop);
+    TrackEntry(const TrackEntry&) = delete;
+    TrackEntry& operator=(const TrackEntry&) = delete;
 
     const Animation& GetAnimation() const { return *animation_; }
     int TrackIndex() const { return track_; }
