@@ -17,7 +17,8 @@ std::shared_ptr<const SkeletonData> NonNull(std::shared_ptr<const SkeletonData> 
     return std::make_shared<const SkeletonData>();
 }
 
-float NonNegative(float v) { return v > 0 ? v : 0; }
+// Negative, infinite or NaN times and scales count as 0, so time never runs backwards or away.
+float NonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0; }
 
 float MixShare(const TrackEntry& entry) {
     if (!entry.MixingFrom() || entry.mixDuration <= 0) return 1;
@@ -116,7 +117,7 @@ void AnimationState::Replace(Track& track, std::shared_ptr<TrackEntry> entry) {
 }
 
 void AnimationState::Update(float delta) {
-    float scaled = NonNegative(delta) * NonNegative(timeScale);
+    float scaled = NonNegative(NonNegative(delta) * NonNegative(timeScale));
     for (auto& track : tracks_) UpdateTrack(track, scaled);
     Dispatch();
 }
@@ -177,6 +178,7 @@ void AnimationState::PlayTimeline(const std::shared_ptr<TrackEntry>& entry, floa
     }
     // Positions in loops: the integer part counts finished loops, the rest is the share of a loop.
     double q0 = from / span, q1 = to / span;
+    if (!std::isfinite(q0) || !std::isfinite(q1)) return;
     if (handover) {
         // A hand-over time computed from the loop length may round to just short of the loop's end.
         double nearest = std::nearbyint(q1);

@@ -83,24 +83,22 @@ bool JsonFields::RequiredFloat(const Json& object, const char* key, float& out) 
     return Float(object, key, out);
 }
 
-const JsonFields::Json* JsonFields::Array(const Json& object, const char* key) {
+const JsonFields::Json* JsonFields::Shaped(const Json& object, const char* key, Json::value_t type, const char* why) {
     auto it = object.find(key);
     if (it == object.end()) return nullptr;
-    if (!it->is_array()) {
-        Fail("a list field has the wrong type");
+    if (it->type() != type) {
+        Fail(why);
         return nullptr;
     }
     return &*it;
 }
 
+const JsonFields::Json* JsonFields::Array(const Json& object, const char* key) {
+    return Shaped(object, key, Json::value_t::array, "a list field has the wrong type");
+}
+
 const JsonFields::Json* JsonFields::Object(const Json& object, const char* key) {
-    auto it = object.find(key);
-    if (it == object.end()) return nullptr;
-    if (!it->is_object()) {
-        Fail("an object field has the wrong type");
-        return nullptr;
-    }
-    return &*it;
+    return Shaped(object, key, Json::value_t::object, "an object field has the wrong type");
 }
 
 }  // namespace engine::skeleton

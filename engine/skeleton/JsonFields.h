@@ -35,6 +35,7 @@ public:
     const Json* Object(const Json& object, const char* key);
 
 private:
+    const Json* Shaped(const Json& object, const char* key, Json::value_t type, const char* why);
     const char* error_ = nullptr;
 };
 

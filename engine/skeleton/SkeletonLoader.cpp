@@ -51,6 +51,14 @@ private:
         return true;
     }
 
+    // Runs fn on each named entry of an optional object field.
+    template <typename Fn>
+    bool ForNamed(const Json& parent, const char* key, Fn&& fn) {
+        const Json* object = f_.Object(parent, key);
+        if (f_.Failed()) return false;
+        return !object || EachMember(*object, fn);
+    }
+
     bool ReadBones(const Json& doc) {
         const Json* list = f_.Array(doc, "bones");
         if (!list || list->empty()) return f_.Fail("the skeleton has no bones");
@@ -95,9 +103,7 @@ private:
     }
 
     bool ReadEvents(const Json& doc) {
-        const Json* events = f_.Object(doc, "events");
-        if (f_.Failed()) return false;
-        return !events || EachMember(*events, [&](const std::string& name, const Json& e) {
+        return ForNamed(doc, "events", [&](const std::string& name, const Json& e) {
             EventData event;
             event.name = name;
             if (!f_.Int(e, "int", event.intValue) || !f_.Float(e, "float", event.floatValue) ||
@@ -109,9 +115,7 @@ private:
     }
 
     bool ReadSkins(const Json& doc) {
-        const Json* skins = f_.Object(doc, "skins");
-        if (f_.Failed()) return false;
-        return !skins || EachMember(*skins, [&](const std::string& name, const Json& s) { return ReadSkin(name, s); });
+        return ForNamed(doc, "skins", [&](const std::string& name, const Json& s) { return ReadSkin(name, s); });
     }
 
     bool ReadSkin(const std::string& name, const Json& s) {
@@ -212,9 +216,7 @@ private:
     }
 
     bool ReadAnimations(const Json& doc) {
-        const Json* animations = f_.Object(doc, "animations");
-        if (f_.Failed()) return false;
-        return !animations || EachMember(*animations, [&](const std::string& name, const Json& a) {
+        return ForNamed(doc, "animations", [&](const std::string& name, const Json& a) {
             Animation animation;
             animation.name = name;
             if (!ReadAnimation(a, animation)) return false;
@@ -269,9 +271,7 @@ private:
     }
 
     bool ReadBoneTimelines(const Json& a, Animation& animation) {
-        const Json* bones = f_.Object(a, "bones");
-        if (f_.Failed()) return false;
-        return !bones || EachMember(*bones, [&](const std::string& boneName, const Json& timelines) {
+        return ForNamed(a, "bones", [&](const std::string& boneName, const Json& timelines) {
             int bone = data_.FindBone(boneName);
             if (bone < 0) return f_.Fail("an animation names an unknown bone");
             for (const auto& [kindName, list] : timelines.items()) {
@@ -312,9 +312,7 @@ private:
     }
 
     bool ReadSlotTimelines(const Json& a, Animation& animation) {
-        const Json* slots = f_.Object(a, "slots");
-        if (f_.Failed()) return false;
-        return !slots || EachMember(*slots, [&](const std::string& slotName, const Json& timelines) {
+        return ForNamed(a, "slots", [&](const std::string& slotName, const Json& timelines) {
             int slot = data_.FindSlot(slotName);
             if (slot < 0) return f_.Fail("an animation names an unknown slot");
             for (const auto& [kindName, list] : timelines.items()) {

@@ -47,6 +47,14 @@ void ExpectPose(const Pose& got, const Pose& want) {
     EXPECT_STREQ(got.shown, want.shown);
 }
 
+// "up" plays 0.5 s, then "side" replaces it with a 1 s mix.
+void StartMixFromUpToSide(AnimationState& state) {
+    state.defaultMix = 1;
+    state.SetAnimation(0, "up", true);
+    state.Update(0.5f);
+    state.SetAnimation(0, "side", true);
+}
+
 struct MixCase {
     const char* name;
     float played;  // seconds since "side" replaced "up" with a 1 s mix
@@ -67,10 +75,7 @@ TEST(AnimationApplyMix, CrossfadesLinearlyOverTheMixDuration) {
         SCOPED_TRACE(c.name);
         AnimationState state(data);
         Skeleton skeleton(data);
-        state.defaultMix = 1;
-        state.SetAnimation(0, "up", true);
-        state.Update(0.5f);
-        state.SetAnimation(0, "side", true);
+        StartMixFromUpToSide(state);
         state.Update(c.played);
         ExpectPose(PoseOf(state, skeleton), c.expected);
     }
@@ -80,10 +85,7 @@ TEST(AnimationApplyMix, InterruptingAMixDoesNotJump) {
     auto data = MixRig();
     AnimationState state(data);
     Skeleton skeleton(data);
-    state.defaultMix = 1;
-    state.SetAnimation(0, "up", true);
-    state.Update(0.5f);
-    state.SetAnimation(0, "side", true);
+    StartMixFromUpToSide(state);
     state.Update(0.5f);
     Pose before = PoseOf(state, skeleton);
     state.SetAnimation(0, "up", true);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine::skeleton {
 namespace {
 
@@ -86,6 +89,28 @@ TEST(AnimationStateTiming, EntryHearsItsOwnNotificationsBeforeTheState) {
     auto onB = b->OnComplete.Subscribe([&](TrackEntry&) { order += "entry:b "; });
     state.Update(1);
     EXPECT_EQ(order, "entry:a state:a entry:b state:b ");
+}
+
+TEST(AnimationStateTiming, OddTimesNeitherHangNorRunBackwards) {
+    AnimationState state(test::EventRig({{"a", 1, {}}, {"z", 0, {0}}}));
+    test::NoticeRecorder log(state);
+    auto a = state.SetAnimation(0, "a", true);
+    state.Update(0.25f);
+    for (float odd : {-1.0f, NAN, INFINITY}) state.Update(odd);
+    EXPECT_FLOAT_EQ(a->trackTime, 0.25f);
+
+    // A loop too short for the frame reports a bounded number of completions.
+    a->animationEnd = 1e-6f;
+    log.Take();
+    state.Update(1);
+    std::string tiny = log.Take();
+    EXPECT_LE(std::count(tiny.begin(), tiny.end(), 'c'), 101);
+
+    state.SetAnimation(0, "z", true);
+    log.Take();
+    state.Update(1);
+    state.Update(1);
+    EXPECT_EQ(log.Take(), "z.e0 z.c z.c");
 }
 
 }  // namespace
