@@ -18,6 +18,11 @@ protected:
         r.unlock_price = price;
         return table.records.emplace_back(r);
     }
+    // Minimum, maximum and delta of HP, damage and KI.
+    static std::array<int, 9> GlobalStat() {
+        using F = ConfigFighter;
+        return {F::MinHp, F::MaxHp, F::DeltaHp, F::MinDmg, F::MaxDmg, F::DeltaDmg, F::MinKi, F::MaxKi, F::DeltaKi};
+    }
     ConfigFighter table;
 };
 
@@ -57,37 +62,28 @@ TEST_F(ConfigFighterTest, StatisticsComeFromTheFirstLevelWithKiRoundedHalfToEven
     WriteDefinition("A_3", 6000, 600, 600);
     WriteDefinition("B_1", 1500, 51.5f, 120);
     WriteDefinition("C_1", 1200, 99.4f, 95);
+    WriteDefinition("Wide_1", 100, 500, 1);
+    Add("Wide_1");
+    table.UpdateGlobalStat(kPalette);  // an earlier load with a wider range must not stick
+    table.records.clear();
     Add("A_1,A_2,A_3");
     Add("B_1");
     Add("C_1");
-    for (int pass = 0; pass < 2; ++pass) {  // a second load must not widen the range
-        SCOPED_TRACE(pass);
-        table.UpdateGlobalStat(kPalette);
-        EXPECT_EQ(table.records[0].GetLevelData().size(), 3u);
-        EXPECT_EQ(table.records[0].ConfigHp, 900);
-        EXPECT_EQ(table.records[0].ConfigDmg, 70);
-        EXPECT_EQ(table.records[0].ConfigKi, 50);
-        EXPECT_EQ(table.records[1].ConfigKi, 52);
-        EXPECT_EQ(table.records[2].ConfigKi, 99);
-        EXPECT_EQ(ConfigFighter::MinHp, 900);
-        EXPECT_EQ(ConfigFighter::MaxHp, 1500);
-        EXPECT_EQ(ConfigFighter::DeltaHp, 600);
-        EXPECT_EQ(ConfigFighter::MinDmg, 70);
-        EXPECT_EQ(ConfigFighter::DeltaDmg, 50);
-        EXPECT_EQ(ConfigFighter::MinKi, 50);
-        EXPECT_EQ(ConfigFighter::MaxKi, 99);
-        EXPECT_EQ(ConfigFighter::DeltaKi, 49);
-    }
+    table.UpdateGlobalStat(kPalette);
+    EXPECT_EQ(table.records[0].GetLevelData().size(), 3u);
+    EXPECT_EQ(table.records[0].ConfigHp, 900);
+    EXPECT_EQ(table.records[0].ConfigDmg, 70);
+    EXPECT_EQ(table.records[0].ConfigKi, 50);
+    EXPECT_EQ(table.records[1].ConfigKi, 52);
+    EXPECT_EQ(table.records[2].ConfigKi, 99);
+    EXPECT_EQ(GlobalStat(), (std::array<int, 9>{900, 1500, 600, 70, 120, 50, 50, 99, 49}));
 }
 
 TEST_F(ConfigFighterTest, OneFighterGivesZeroDeltas) {
     WriteDefinition("A_1", 900, 60, 70);
     Add("A_1");
     table.UpdateGlobalStat(kPalette);
-    EXPECT_EQ(ConfigFighter::DeltaHp, 0);
-    EXPECT_EQ(ConfigFighter::DeltaDmg, 0);
-    EXPECT_EQ(ConfigFighter::DeltaKi, 0);
-    EXPECT_EQ(ConfigFighter::MinHp, 900);
+    EXPECT_EQ(GlobalStat(), (std::array<int, 9>{900, 900, 0, 70, 70, 0, 60, 60, 0}));
 }
 
 TEST_F(ConfigFighterTest, FighterWithAnyMissingDefinitionIsDroppedWithALogLine) {
