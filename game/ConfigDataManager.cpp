@@ -2,37 +2,60 @@
 
 #include "engine/resources/Resources.h"
 
-std::vector<ConfigAIRecord> ConfigAI::GetAiLevel(GameDifficult difficult) const {
-    std::vector<ConfigAIRecord> out;
-    for (auto& r : Records)
-        if (r.difficult == difficult) out.push_back(r);
-    return out;
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Card colours of the fighter lists, by colour index.
+constexpr std::array<engine::Color, 5> kHeroBackgroundColor{{
+    {0.55f, 0.60f, 0.68f, 1},  // free and casino
+    {0.93f, 0.73f, 0.20f, 1},  // gold
+    {0.33f, 0.62f, 0.95f, 1},  // diamond
+    {0.45f, 0.80f, 0.40f, 1},  // adverts
+    {0.78f, 0.36f, 0.90f, 1},  // bought and event
+}};
+
+bool IsEventFighter(const ConfigFighterRecord& r) {
+    return r.price_type == CurrencyType::EVENT_SPECIAL || r.price_type == CurrencyType::EVENT_BUY_PACK;
 }
 
-void from_json(const nlohmann::json& j, ConfigAI& t) {
-    for (auto& row : j.at("Records")) t.Records.push_back({row.at("id").get<int>(), static_cast<GameDifficult>(row.at("difficult").get<int>())});
-}
-
-bool ConfigDataManager::IsLoaded() { return configBattleMap && configFighter && configAI && configDailyMission; }
+}  // namespace
 
 void ConfigDataManager::Init(std::function<void()> callBack) {
-    if (IsLoaded()) {
-        if (callBack) callBack();
-        return;
-    }
-    StartRoutine(CRLoadTables(std::move(callBack)));
+    if (!mInitDone && !ProgressLoadConfig()) return;
+    if (callBack) callBack();
 }
 
-// A table that does not load holds start-up; it is tried again every frame (the loader logs it once).
-engine::Routine ConfigDataManager::CRLoadTables(std::function<void()> callBack) {
+// The tables load in this order; the first that is missing stops the rest, and a failed load is not retried.
+bool ConfigDataManager::ProgressLoadConfig() {
     using engine::Resources;
-    for (;;) {
-        if (!configBattleMap) configBattleMap = Resources::LoadJson("DataTable/ConfigBattleMap");
-        if (!configFighter) configFighter = Resources::LoadJson("DataTable/ConfigFighter");
-        if (!configAI) configAI = Resources::Load<ConfigAI>("DataTable/ConfigAI");
-        if (!configDailyMission) configDailyMission = Resources::LoadJson("DataTable/ConfigDailyMission");
-        if (IsLoaded()) break;
-        co_await engine::NextFrame{};
-    }
-    if (callBack) callBack();
+    configBattleMap = Resources::Load<ConfigBattleMap>(kBattleMapPath);
+    if (!configBattleMap) return false;
+    configFighter = Resources::Load<ConfigFighter>(kFighterPath);
+    if (!configFighter) return false;
+    configFighter->UpdateGlobalStat(kHeroBackgroundColor);
+    GroupFightersByPriceType();
+    configAI = Resources::Load<ConfigAI>(kAIPath);
+    if (!configAI) return false;
+    configDailyMission = Resources::Load<ConfigDailyMission>(kDailyMissionPath);
+    if (!configDailyMission) return false;
+    UpdateAvailableFighter(false);
+    mInitDone = true;
+    return true;
+}
+
+void ConfigDataManager::GroupFightersByPriceType() {
+    fightertypeList.clear();
+    for (int type = 0; type < kCurrencyTypeCount; ++type) fightertypeList[static_cast<CurrencyType>(type)];
+    for (auto& record : configFighter->records) fightertypeList[record.price_type].push_back(&record);
+    for (auto& [type, list] : fightertypeList)
+        std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->unlock_price < b->unlock_price; });
+}
+
+void ConfigDataManager::UpdateAvailableFighter(bool allowEvent) {
+    availableFighters.clear();
+    if (!configFighter) return;
+    for (auto& record : configFighter->records)
+        if (allowEvent || !IsEventFighter(record)) availableFighters.push_back(record.id);
 }

@@ -137,12 +137,12 @@ void GameManager::OnApplicationQuit() { SaveForInterruption(); }
 
 int GameManager::RandomAILevel() const {
     if (!ConfigDataManager::configAI) return 0;
-    auto records = ConfigDataManager::configAI->GetAiLevel(GameData::I().GetDifficulty(GameData::I().CurrentGameMode()));
+    auto records = ConfigDataManager::configAI->GetAiLevel(static_cast<int>(GameData::I().GetDifficulty(GameData::I().CurrentGameMode())));
     if (records.empty()) {
         engine::Log::Error("AI table has no record for this difficulty");
         return 0;
     }
-    return records[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(records.size())))].id;
+    return records[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(records.size())))]->id;
 }
 
 bool GameManager::CanShowInterstitial() { return GameData::I().GetMatchCount() > 1; }
