@@ -1,7 +1,7 @@
 #include "engine/platform/CurlHttpClient.h"
 
-#include "TestHttpServer.h"
 #include "engine/core/Log.h"
+#include "support/TestHttpServer.h"
 
 #include <gtest/gtest.h>
 
