@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/MainThreadDispatcher.h"
+#include "framework/TimeServer.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/ConfigDataManager.h"
 #include "game/GameManager.h"
@@ -23,6 +24,7 @@ void BuildMenuScene(engine::Scene&) {
     Place<GlobalInfo>("GlobalInfo");
     Place<engine::ui::EventSystem>("EventSystem");
     Place<Corvane::MainThreadDispatcher>("MainThreadDispatcher");
+    Place<Corvane::TimeServer>("TimeServer");
     Place<ConfigDataManager>("ConfigDataManager");
     Place<Corvane::UI::CanvasManager>("CanvasManager");
     Place<GameTracking>("GameTracking");

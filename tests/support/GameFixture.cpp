@@ -24,6 +24,9 @@ GameFixture::GameFixture() {
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     setenv("KICLASH_DATA_DIR", dataDir.c_str(), 1);
+    // Game tests never reach out: every time service is a closed local port.
+    for (const char* host : {"KICLASH_TIME_SERVICE_HOST_0", "KICLASH_TIME_SERVICE_HOST_1", "KICLASH_TIME_SERVICE_HOST_2"})
+        setenv(host, "http://127.0.0.1:9", 1);
     Corvane::Utility::ClearCaches();
     Corvane::SaveGameManager::I().ClearRegistries();
     GameData::I().ResetForTests();
