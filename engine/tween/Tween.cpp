@@ -31,7 +31,7 @@ void Tween::SetLoops(int loops, LoopType type) {
 double Tween::FullDuration() const {
     if (duration_ <= 0) return 0;
     if (loops_ < 0) return std::numeric_limits<double>::infinity();
-    return static_cast<double>(duration_) * loops_;
+    return duration_ * loops_;
 }
 
 bool Tween::TargetGone() const { return targetId_ && targetLife_ && !targetLife_->alive; }

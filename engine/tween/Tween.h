@@ -37,7 +37,7 @@ public:
     void SetOnComplete(Callback f) { onComplete_ = std::move(f); }
     void SetOnKill(Callback f) { onKill_ = std::move(f); }
 
-    float Duration() const { return duration_; }
+    double Duration() const { return duration_; }
     int Loops() const { return loops_; }
     float Delay() const { return delay_; }
     bool IsActive() const { return active_; }
@@ -68,14 +68,14 @@ protected:
     virtual void OnKilled() {}
     Ease ease() const { return ease_; }
     LoopType loopType() const { return loopType_; }
-    void SetDuration(float duration) { duration_ = duration; }
+    void SetDuration(double duration) { duration_ = duration; }
 
 private:
     friend class TweenSequence;
     bool TargetGone() const;
     void Finish();
 
-    float duration_;
+    double duration_;
     float delay_ = 0;
     double delayLeft_ = 0;
     double position_ = 0;

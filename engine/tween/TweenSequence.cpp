@@ -6,16 +6,18 @@ namespace engine::tween {
 
 TweenSequence::TweenSequence() : Tween(0) { SetEase(Ease::Linear); }
 
-bool TweenSequence::Append(const std::shared_ptr<Tween>& tween) { return Insert(Duration(), tween); }
+bool TweenSequence::Append(const std::shared_ptr<Tween>& tween) { return InsertAt(Duration(), tween); }
 
-bool TweenSequence::Join(const std::shared_ptr<Tween>& tween) { return Insert(static_cast<float>(lastInsert_), tween); }
+bool TweenSequence::Join(const std::shared_ptr<Tween>& tween) { return InsertAt(lastInsert_, tween); }
 
-bool TweenSequence::Insert(float atSeconds, const std::shared_ptr<Tween>& tween) {
+bool TweenSequence::Insert(float atSeconds, const std::shared_ptr<Tween>& tween) { return InsertAt(atSeconds, tween); }
+
+bool TweenSequence::InsertAt(double atSeconds, const std::shared_ptr<Tween>& tween) {
     if (!CanChange() || !tween || tween.get() == this || !tween->IsActive() || tween->IsStarted() || tween->IsNested())
         return false;
     tween->nested_ = true;
     if (tween->Loops() < 0) tween->SetLoops(1, tween->loopType());
-    double start = std::max(0.0f, atSeconds) + tween->Delay();
+    double start = std::max(0.0, atSeconds) + tween->Delay();
     tween->delayLeft_ = 0;
     lastInsert_ = start;
     AddEntry({start, start + tween->FullDuration(), tween, nullptr});
@@ -29,11 +31,15 @@ bool TweenSequence::AppendInterval(float seconds) {
     return true;
 }
 
-bool TweenSequence::AppendCallback(Callback callback) { return InsertCallback(Duration(), std::move(callback)); }
+bool TweenSequence::AppendCallback(Callback callback) { return InsertCallbackAt(Duration(), std::move(callback)); }
 
 bool TweenSequence::InsertCallback(float atSeconds, Callback callback) {
+    return InsertCallbackAt(atSeconds, std::move(callback));
+}
+
+bool TweenSequence::InsertCallbackAt(double atSeconds, Callback callback) {
     if (!CanChange() || !callback) return false;
-    double at = std::max(0.0f, atSeconds);
+    double at = std::max(0.0, atSeconds);
     lastInsert_ = at;
     AddEntry({at, at, nullptr, std::move(callback)});
     return true;
@@ -42,7 +48,7 @@ bool TweenSequence::InsertCallback(float atSeconds, Callback callback) {
 void TweenSequence::AddEntry(Entry entry) {
     auto place = std::upper_bound(entries_.begin(), entries_.end(), entry.start,
                                   [](double start, const Entry& e) { return start < e.start; });
-    SetDuration(std::max(Duration(), static_cast<float>(entry.end)));
+    SetDuration(std::max(Duration(), entry.end));
     entries_.insert(place, std::move(entry));
 }
 

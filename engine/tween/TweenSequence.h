@@ -35,6 +35,8 @@ private:
         std::shared_ptr<Tween> tween;  // or a callback at start
         Callback callback;
     };
+    bool InsertAt(double atSeconds, const std::shared_ptr<Tween>& tween);
+    bool InsertCallbackAt(double atSeconds, Callback callback);
     bool CanChange() const { return !IsStarted() && !IsNested() && IsActive(); }
     void AddEntry(Entry entry);
     void Sweep(double from, double to, bool includeFrom);
