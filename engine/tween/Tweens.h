@@ -18,7 +18,7 @@
 //   Path                    world position through points (the current position first), even speed
 //   ShakePosition, ShakeScale   zig-zag around the local position or scale, back to it at the end
 //   Sequence                an empty timeline to append, join and insert tweens, intervals and callbacks
-//   KillTweensOf            kills the running tweens of a target (DOKill)
+//   KillTweensOf            kills the running tweens of a target
 
 #include "engine/core/Colored.h"
 #include "engine/core/Math.h"
