@@ -24,52 +24,51 @@ std::shared_ptr<Tween> HandleBase<Self>::Controllable() const {
 }
 
 template <typename Self>
-Self& HandleBase<Self>::SetDelay(float seconds) {
-    if (auto t = tween_.lock()) t->SetDelay(seconds);
+template <typename F>
+Self& HandleBase<Self>::With(F&& change) {
+    if (auto t = tween_.lock()) change(*t);
     return self();
 }
 
 template <typename Self>
+Self& HandleBase<Self>::SetDelay(float seconds) {
+    return With([&](Tween& t) { t.SetDelay(seconds); });
+}
+
+template <typename Self>
 Self& HandleBase<Self>::SetEase(Ease ease) {
-    if (auto t = tween_.lock()) t->SetEase(ease);
-    return self();
+    return With([&](Tween& t) { t.SetEase(ease); });
 }
 
 template <typename Self>
 Self& HandleBase<Self>::SetLoops(int loops, LoopType type) {
     // A sequence has measured its children already.
-    if (auto t = tween_.lock(); t && !t->IsNested()) t->SetLoops(loops, type);
-    return self();
+    return With([&](Tween& t) { if (!t.IsNested()) t.SetLoops(loops, type); });
 }
 
 template <typename Self>
 Self& HandleBase<Self>::SetUpdate(bool unscaled) {
-    if (auto t = tween_.lock()) t->SetUnscaled(unscaled);
-    return self();
+    return With([&](Tween& t) { t.SetUnscaled(unscaled); });
 }
 
 template <typename Self>
 Self& HandleBase<Self>::SetTarget(const Object* target) {
-    if (auto t = tween_.lock()) t->SetTarget(target);
-    return self();
+    return With([&](Tween& t) { t.SetTarget(target); });
 }
 
 template <typename Self>
 Self& HandleBase<Self>::OnUpdate(Callback f) {
-    if (auto t = tween_.lock()) t->SetOnUpdate(std::move(f));
-    return self();
+    return With([&](Tween& t) { t.SetOnUpdate(std::move(f)); });
 }
 
 template <typename Self>
 Self& HandleBase<Self>::OnComplete(Callback f) {
-    if (auto t = tween_.lock()) t->SetOnComplete(std::move(f));
-    return self();
+    return With([&](Tween& t) { t.SetOnComplete(std::move(f)); });
 }
 
 template <typename Self>
 Self& HandleBase<Self>::OnKill(Callback f) {
-    if (auto t = tween_.lock()) t->SetOnKill(std::move(f));
-    return self();
+    return With([&](Tween& t) { t.SetOnKill(std::move(f)); });
 }
 
 template <typename Self>

@@ -46,6 +46,9 @@ protected:
     HandleBase() = default;
     explicit HandleBase(const std::shared_ptr<Tween>& tween) : tween_(tween) {}
     Self& self() { return static_cast<Self&>(*this); }
+    // Applies a setting to the tween while it exists.
+    template <typename F>
+    Self& With(F&& change);
     // The tween when game code may control it: alive and not inside a sequence.
     std::shared_ptr<Tween> Controllable() const;
 
