@@ -37,11 +37,12 @@ double Tween::FullDuration() const {
 bool Tween::TargetGone() const { return targetId_ && targetLife_ && !targetLife_->alive; }
 
 void Tween::Advance(float scaledDelta, float unscaledDelta) {
-    if (!active_ || !playing_ || completed_ || nested_) return;
-    if (TargetGone()) {
+    if (!active_ || nested_) return;
+    if (TargetGone()) {  // paused or not
         Kill();
         return;
     }
+    if (!playing_ || completed_) return;
     double dt = unscaled_ ? unscaledDelta : scaledDelta;
     if (delayLeft_ > 0) {
         delayLeft_ -= dt;

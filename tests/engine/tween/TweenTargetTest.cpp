@@ -42,6 +42,11 @@ TEST_F(TweenTargetTest, TweenDiesQuietlyWithItsTarget) {
     auto destroyTint = [](GameObject*, Tint* t) { Destroy(t); };
     const std::vector<Case> cases = {
         {"move, object destroyed", []([[maybe_unused]] GameObject* o, [[maybe_unused]] Tint* t) { return Move(o->transform(), {5, 0, 0}, 1); }, destroyObject},
+        {"paused move, object destroyed", []([[maybe_unused]] GameObject* o, [[maybe_unused]] Tint* t) {
+             auto h = Move(o->transform(), {5, 0, 0}, 1);
+             h.Pause();
+             return h;
+         }, destroyObject},
         {"fade, object destroyed", []([[maybe_unused]] GameObject* o, [[maybe_unused]] Tint* t) { return Fade(t, 0, 1); }, destroyObject},
         {"fade, component destroyed", []([[maybe_unused]] GameObject* o, [[maybe_unused]] Tint* t) { return Fade(t, 0, 1); }, destroyTint},
         {"float bound to an object", []([[maybe_unused]] GameObject* o, [[maybe_unused]] Tint* t) {
