@@ -6,12 +6,8 @@
 #include "framework/save/SaveGameManager.h"
 #include "game/FighterTableView.h"
 #include "game/GameData.h"
+#include "game/GameManager.h"
 #include "game/GlobalInfo.h"
-#include "menus/DailyTaskManager.h"
-#include "menus/LimitedEventManager.h"
-#include "menus/TournamentManager.h"
-#include "services/AdsManager.h"
-#include "services/TrackingManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,12 +55,7 @@ struct SaveSetup {
         setenv("KICLASH_DATA_DIR", folder.c_str(), 1);
         Corvane::Utility::ClearCaches();
         FighterTableView::SetCurrent(FullTable());
-        Corvane::Ads::AdsManager::I()->RegisterSaveData();
-        TournamentManager::I().RegisterSaveData();
-        DailyTaskManager::I()->RegisterSaveData();
-        LimitedEventManager::I().RegisterSaveData();
-        Corvane::Analytics::TrackingManager::I()->RegisterSaveData();
-        GameData::I().RegisterSaveData();
+        GameManager::RegisterSaveBlocks();
         FillProfile();
         Corvane::SaveGameManager::I().Save(true, true, true);
     }

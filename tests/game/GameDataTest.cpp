@@ -81,6 +81,16 @@ protected:
         ordered_json loaded = Load(text);
         for (auto& [key, value] : expected.items()) EXPECT_EQ(loaded.at(key).dump(), value.dump()) << key;
     }
+    struct FieldCase {
+        const char* record;
+        ordered_json expected;
+    };
+    void ExpectFields(const std::vector<FieldCase>& cases) {
+        for (const FieldCase& c : cases) {
+            SCOPED_TRACE(c.record);
+            ExpectFields(c.record, c.expected);
+        }
+    }
 
     testsupport::TempDataFolder folder;
     std::vector<std::filesystem::path> roots = engine::Resources::Roots();
@@ -121,11 +131,7 @@ TEST_F(GameDataTest, RecordFieldsAreSavedInTheirOrder) {
 }
 
 TEST_F(GameDataTest, OlderVersionsMigrate) {
-    struct Case {
-        const char* record;
-        ordered_json expected;
-    };
-    const std::vector<Case> cases = {
+    ExpectFields({
         {R"({"SAVE_VERSION":2,"TutorialStep":0})", {{"SAVE_VERSION", 4}, {"TutorialStep", 2}, {"LastSelectFighters", {-1, 2}}}},
         {R"({"SAVE_VERSION":1,"LastSelectFighters":[3,4]})", {{"SAVE_VERSION", 4}, {"TutorialStep", 2}, {"LastSelectFighters", {3, 4}}}},
         {R"({"SAVE_VERSION":3,"TutorialStep":1})", {{"SAVE_VERSION", 3}, {"TutorialStep", 1}, {"LastSelectFighters", {0, 2}}}},
@@ -135,19 +141,11 @@ TEST_F(GameDataTest, OlderVersionsMigrate) {
         {R"({"SAVE_VERSION":4,"LastSelectFighters":[-1,-1,7]})", {{"LastSelectFighters", {0, 2}}}},
         {R"({"SAVE_VERSION":4,"LastSelectFighters":[]})", {{"LastSelectFighters", {0, 2}}}},
         {R"({"SAVE_VERSION":4,"LastSelectFighters":[-1,-1]})", {{"LastSelectFighters", {-1, -1}}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.record);
-        ExpectFields(c.record, c.expected);
-    }
+    });
 }
 
 TEST_F(GameDataTest, SavedArraysAreFittedToTheirSize) {
-    struct Case {
-        const char* record;
-        ordered_json expected;
-    };
-    const std::vector<Case> cases = {
+    ExpectFields({
         {R"({"StoryModeProgress":3,"StoryModeCompleteRank":[3,0,2],"StoryModePlayTime":[4,0]})",
          {{"StoryModeCompleteRank", {3, 1, 2, 0, 0}}, {"StoryModePlayTime", {4, 1, 1, 0, 0}}}},
         {R"({"StoryModeProgress":2})", {{"StoryModeCompleteRank", {1, 1, 0, 0, 0}}, {"StoryModePlayTime", {1, 1, 0, 0, 0}}}},
@@ -159,11 +157,7 @@ TEST_F(GameDataTest, SavedArraysAreFittedToTheirSize) {
         {R"({"ModeDifficult":[7,-1,"HARD",2,1]})", {{"ModeDifficult", {0, 0, 0, 2, 1}}}},
         {R"({"BoosterNum":[4]})", {{"BoosterNum", {4, 0, 0}}}},
         {R"({"BoosterNum":[1,2,3,4]})", {{"BoosterNum", {1, 2, 3}}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.record);
-        ExpectFields(c.record, c.expected);
-    }
+    });
 }
 
 // Whatever the record holds, the profile keeps what it can read and takes defaults for the rest.
