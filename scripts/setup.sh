@@ -44,7 +44,7 @@ case "$mode" in
     ctest --preset test -j "$jobs"
     # The suites that cross threads once more under the thread sanitizer.
     cmake --preset tsan
-    cmake --build --preset tsan -j "$jobs" --target engine_tests framework_tests
+    cmake --build --preset tsan -j "$jobs" --target engine_tests framework_tests game_tests
     ctest --preset tsan
     # The save loader under libFuzzer for a bounded run, on a scratch copy of the seeds.
     cmake --preset fuzz
