@@ -33,6 +33,9 @@ public:
     void StopLocalNotification() {}
     void CheckNotificationReturn() {}
 
+    // The six save blocks, in their start-up order.
+    static void RegisterSaveBlocks();
+
     bool IsInited() const { return mInited; }
     double LastInterruptTime() const { return mLastInterruptTime; }
 
@@ -40,7 +43,6 @@ private:
     engine::Routine CRLoadGameThread();
     engine::Routine CRFirstPlay();
     engine::Routine CRAutoSave();
-    void RegisterSaveBlocks();
     void SetupSystem();
     void SaveForInterruption();
 

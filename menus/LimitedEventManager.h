@@ -3,8 +3,17 @@
 
 #include "framework/Singleton.h"
 #include "framework/save/PlaceholderSaveBlock.h"
+#include "game/Saturating.h"
 
 class LimitedEventManager : public Corvane::Singleton<LimitedEventManager>, public Corvane::PlaceholderSaveBlock {
 public:
     LimitedEventManager() : PlaceholderSaveBlock("noelevent") {}
+    int GetEventCurrency() const { return mEventCurrency; }
+    void AddEventCurrency(int amount) {
+        mEventCurrency = SaturatingAdd(mEventCurrency, amount);
+        SetDataChanged(true);
+    }
+
+private:
+    int mEventCurrency = 0;
 };

@@ -9,7 +9,7 @@ mode="${1:-run}"
 shift || true
 
 packages=(
-  cmake ninja-build g++ pkg-config clang
+  cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libtweeny-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -46,6 +46,14 @@ case "$mode" in
     cmake --preset tsan
     cmake --build --preset tsan -j "$jobs"
     ctest --preset tsan
+    # The save loader under libFuzzer for a bounded run, on a scratch copy of the seeds.
+    cmake --preset fuzz
+    cmake --build --preset fuzz -j "$jobs" --target fuzz_save_loader
+    corpus="$(mktemp -d)"
+    cp tests/fuzz/seeds/* "$corpus"/
+    ./build/fuzz/tests/fuzz/fuzz_save_loader -runs=20000 -max_total_time=60 -dict=tests/fuzz/save_loader.dict \
+      -artifact_prefix=build/fuzz/ "$corpus"
+    rm -rf "$corpus"
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -13,6 +13,13 @@ public:
     // true while a banner shows.
     static inline engine::Event<bool> EventOnBannerAdsChanged;
     static inline engine::Event<bool> EventOnRewardAdsChanged;
+
+    bool RemoveAds = false;
+    // Adverts removed for good.
+    void PurchaseRemoveAds() {
+        RemoveAds = true;
+        SetDataChanged(true);
+    }
 };
 
 }  // namespace Corvane::Ads

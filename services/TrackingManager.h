@@ -3,12 +3,20 @@
 
 #include "framework/Singleton.h"
 #include "framework/save/PlaceholderSaveBlock.h"
+#include "game/GameEnums.h"
+
+#include <string>
 
 namespace Corvane::Analytics {
 
 class TrackingManager : public SingletonMono<TrackingManager>, public PlaceholderSaveBlock {
 public:
     TrackingManager() : PlaceholderSaveBlock("tracking") {}
+    // Report nothing until the analytics back-ends exist.
+    void TrackEvent(const std::string& /*eventName*/, const std::string& /*key*/, const std::string& /*value*/) {}
+    void TutorialComplete() {}
+    void EarnVirtualCurrency(const std::string& /*type*/, int /*amount*/) {}
+    void SpendVirtualCurrency(const std::string& /*type*/, int /*amount*/) {}
 };
 
 }  // namespace Corvane::Analytics
@@ -18,4 +26,5 @@ public:
     // A new game session: at the first main menu and after a long interruption.
     static void TrackGameSession() { ++sessionCount; }
     static inline int sessionCount = 0;
+    static void TrackUnlockFighter(int /*fighterID*/, FighterUnlockReason /*reason*/, const std::string& /*location*/) {}
 };
