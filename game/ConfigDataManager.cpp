@@ -1,6 +1,7 @@
 #include "game/ConfigDataManager.h"
 
 #include "engine/resources/Resources.h"
+#include "game/FighterTableView.h"
 
 #include <algorithm>
 #include <array>
@@ -36,6 +37,7 @@ bool ConfigDataManager::ProgressLoadConfig() {
     if (!configFighter) return false;
     configFighter->UpdateGlobalStat(kHeroBackgroundColor);
     GroupFightersByPriceType();
+    ShareFighterTableWithProfile();
     configAI = Resources::Load<ConfigAI>(kAIPath);
     if (!configAI) return false;
     configDailyMission = Resources::Load<ConfigDailyMission>(kDailyMissionPath);
@@ -43,6 +45,14 @@ bool ConfigDataManager::ProgressLoadConfig() {
     UpdateAvailableFighter(false);
     mInitDone = true;
     return true;
+}
+
+// The profile reads ids and prices through its own small view of the table.
+void ConfigDataManager::ShareFighterTableWithProfile() {
+    std::vector<FighterTableView::Entry> entries;
+    for (auto& record : configFighter->records)
+        entries.push_back({record.id, record.unlock_price, static_cast<int>(record.price_type)});
+    FighterTableView::SetCurrent(std::make_shared<FighterTableList>(std::move(entries)));
 }
 
 void ConfigDataManager::GroupFightersByPriceType() {

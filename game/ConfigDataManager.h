@@ -40,6 +40,7 @@ public:
 private:
     bool ProgressLoadConfig();
     static void GroupFightersByPriceType();
+    static void ShareFighterTableWithProfile();
 
     bool mInitDone = false;
 };

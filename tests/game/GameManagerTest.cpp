@@ -72,6 +72,29 @@ TEST_F(GameManagerTest, FreshProfileStepsOneAFrameToThePolicyThenTheFirstStoryFi
     EXPECT_TRUE(CanvasManager::I()->IsOpen("FlashScreen")) << "the first launch leaves the splash to the battle";
 }
 
+TEST_F(GameManagerTest, SavedSelectionStartsStraightIntoTheMainMenu) {
+    PolicyPopup::IsClosedPolicyPopup = true;
+    StartGame();
+    ASSERT_TRUE(TickUntilStarted());
+    GameData::I().SetLastSelectFighter({1, 3});
+    SaveGameManager::I().Save(true, true, true);
+
+    // A second run on the same data folder.
+    app.reset();
+    SaveGameManager::I().ClearRegistries();
+    GameData::I().ResetForTests();
+    MainMenu::HasVisitMainMenu = false;
+    PolicyPopup::IsClosedPolicyPopup = false;
+    app = std::make_unique<engine::Application>();
+    StartGame();
+    auto seen = RunStartUp(4);
+    EXPECT_EQ(seen["MainMenu"], 2);
+    EXPECT_FALSE(CanvasManager::I()->IsOpen("FlashScreen"));
+    EXPECT_FALSE(seen.count("Popup/PolicyPopup"));
+    EXPECT_EQ(GameData::I().LastSelectFighter()[0], 1);
+    EXPECT_TRUE(TickUntilStarted(3));
+}
+
 TEST_F(GameManagerTest, InterruptionsWriteOncePerInterruption) {
     PolicyPopup::IsClosedPolicyPopup = true;
     StartAndSpy();
