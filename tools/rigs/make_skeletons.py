@@ -359,9 +359,9 @@ def channel_kind(channel):
     return bone, "scale" if axis.startswith("s") else "translate"
 
 
-def bone_timelines(spec):
+def bone_timelines(plan):
     channels = []
-    for _, p, _ in spec["keys"]:
+    for _, p, _ in plan["keys"]:
         for c in p:
             if c not in channels:
                 channels.append(c)
@@ -369,7 +369,7 @@ def bone_timelines(spec):
     for c in channels:
         bone, kind = channel_kind(c)
         rest = 1 if kind == "scale" else 0
-        values = [p.get(c, rest) for _, p, _ in spec["keys"]]
+        values = [p.get(c, rest) for _, p, _ in plan["keys"]]
         if all(v == rest for v in values):
             continue
         timelines.setdefault(bone, {}).setdefault(kind, [])
@@ -379,7 +379,7 @@ def bone_timelines(spec):
         out[bone] = {}
         for kind, chans in kinds.items():
             keys = []
-            for t, p, curve in spec["keys"]:
+            for t, p, curve in plan["keys"]:
                 key = {"time": round(t, 4)}
                 if kind == "rotate":
                     key["angle"] = p.get(chans[0], 0)
@@ -395,18 +395,18 @@ def bone_timelines(spec):
     return out
 
 
-def build_animation(spec, event="hit"):
+def build_animation(plan, event="hit"):
     a = {}
-    if spec["duration"] is not None:
-        a["duration"] = spec["duration"]
-    a["bones"] = bone_timelines(spec)
-    if spec["attachments"]:
+    if plan["duration"] is not None:
+        a["duration"] = plan["duration"]
+    a["bones"] = bone_timelines(plan)
+    if plan["attachments"]:
         a["slots"] = {slot: {"attachment": [{"time": t, "name": n} for t, n in keys]}
-                      for slot, keys in spec["attachments"].items()}
-    if spec["draw_order"]:
-        a["drawOrder"] = [({"time": t, "order": o} if o else {"time": t}) for t, o in spec["draw_order"]]
-    if spec["events"]:
-        a["events"] = [{"time": t, "name": event} for t in spec["events"]]
+                      for slot, keys in plan["attachments"].items()}
+    if plan["draw_order"]:
+        a["drawOrder"] = [({"time": t, "order": o} if o else {"time": t}) for t, o in plan["draw_order"]]
+    if plan["events"]:
+        a["events"] = [{"time": t, "name": event} for t in plan["events"]]
     return a
 
 
@@ -431,7 +431,7 @@ def fighter():
         "slots": slots,
         "skins": SKINS,
         "events": {"hit": {}},
-        "animations": {name: build_animation(spec) for name, spec in FIGHTER_ANIMATIONS.items()},
+        "animations": {name: build_animation(plan) for name, plan in FIGHTER_ANIMATIONS.items()},
     }
 
 
