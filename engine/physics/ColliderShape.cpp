@@ -117,17 +117,17 @@ bool ColliderShape::ContainsPoint(b2Vec2 p) const {
 bool ColliderShape::RayCast(b2Vec2 origin, b2Vec2 unitDir, float maxDistance, float& distance, b2Vec2& normal) const {
     const b2Vec2 ray = maxDistance * unitDir;
     float best = 2;  // fractions of the ray; anything above 1 is a miss
-    auto keep = [&](bool hit, float fraction, b2Vec2 n) {
+    float fraction = 0;
+    b2Vec2 n;
+    auto keepNearer = [&](bool hit) {
         if (hit && fraction < best) {
             best = fraction;
             normal = n;
         }
     };
-    float fraction = 0;
-    b2Vec2 n;
-    if (box_ || count_ == 2) keep(RayCastParallelogram(center_, halfX_, halfY_, origin, ray, fraction, n), fraction, n);
+    if (box_ || count_ == 2) keepNearer(RayCastParallelogram(center_, halfX_, halfY_, origin, ray, fraction, n));
     if (!box_ && radius_ > 0)
-        for (int i = 0; i < count_; ++i) keep(RayCastCircle(vertices_[i], radius_, origin, ray, fraction, n), fraction, n);
+        for (int i = 0; i < count_; ++i) keepNearer(RayCastCircle(vertices_[i], radius_, origin, ray, fraction, n));
     if (best > 1) return false;
     distance = best * maxDistance;
     return true;
@@ -177,8 +177,13 @@ bool Sweep(const ColliderShape& target, const ColliderShape& caster, b2Vec2 unit
         travelled += out.distance / approach;
         if (travelled > maxDistance) return false;
     }
+    // The witness points with radii are averaged at contact, so the surface point is taken from the cores.
+    input.useRadii = false;
+    b2Distance(&out, &cache, &input);
+    b2Vec2 between = out.pointB - out.pointA;
+    if (between.Normalize() > kContactTolerance) normal = between;
     hit.distance = travelled;
-    hit.point = out.pointA;
+    hit.point = out.pointA + target.radius_ * normal;
     hit.normal = normal;
     return true;
 }
