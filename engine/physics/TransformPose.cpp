@@ -30,21 +30,29 @@ TransformPose TransformPose::Of(const Transform& t) {
     return pose;
 }
 
+bool TransformChainKey::Level::Matches(const Transform& t) const {
+    return &t == transform && t.localPosition() == position && t.localRotation() == rotation && t.localScale() == scale;
+}
+
 bool TransformChainKey::Matches(const Transform& t) const {
     const Transform* level = &t;
-    for (const Level& k : levels_) {
-        if (level != k.transform || level->localPosition() != k.position || level->localRotation() != k.rotation ||
-            level->localScale() != k.scale)
-            return false;
+    for (int i = 0; i < depth_; ++i) {
+        if (!level || !At(i).Matches(*level)) return false;
         level = level->parent();
     }
-    return level == nullptr && !levels_.empty();
+    return level == nullptr && depth_ > 0;
 }
 
 void TransformChainKey::Capture(const Transform& t) {
-    levels_.clear();
-    for (const Transform* level = &t; level; level = level->parent())
-        levels_.push_back({level, level->localPosition(), level->localRotation(), level->localScale()});
+    far_.clear();
+    depth_ = 0;
+    for (const Transform* level = &t; level; level = level->parent(), ++depth_) {
+        Level k{level, level->localPosition(), level->localRotation(), level->localScale()};
+        if (depth_ < kInlineLevels)
+            near_[depth_] = k;
+        else
+            far_.push_back(k);
+    }
 }
 
 }  // namespace engine

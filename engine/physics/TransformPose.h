@@ -5,6 +5,7 @@
 
 #include <box2d/b2_math.h>
 
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -22,7 +23,8 @@ struct TransformPose {
     b2Vec2 Apply(Vector2 local) const { return origin + local.x * axisX + local.y * axisY; }
 };
 
-// The local values of every transform from one up to its root, as last seen.
+// The local values of every transform from one up to its root, as last seen. Queries test every collider's key,
+// so the usual short chains are kept inline.
 class TransformChainKey {
 public:
     bool Matches(const Transform& t) const;
@@ -30,12 +32,18 @@ public:
 
 private:
     struct Level {
-        const Transform* transform;
+        const Transform* transform = nullptr;
         Vector3 position;
-        float rotation;
+        float rotation = 0;
         Vector3 scale;
+        bool Matches(const Transform& t) const;
     };
-    std::vector<Level> levels_;
+    static constexpr int kInlineLevels = 4;
+    const Level& At(int i) const { return i < kInlineLevels ? near_[i] : far_[i - kInlineLevels]; }
+
+    std::array<Level, kInlineLevels> near_;
+    std::vector<Level> far_;
+    int depth_ = 0;
 };
 
 }  // namespace engine
