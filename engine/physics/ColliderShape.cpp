@@ -1,7 +1,6 @@
 #include "engine/physics/ColliderShape.h"
 
 #include <box2d/b2_circle_shape.h>
-#include <box2d/b2_distance.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,10 +59,14 @@ float DistanceToSegment(b2Vec2 p, b2Vec2 a, b2Vec2 b) {
     return b2Distance(p, a + t * ab);
 }
 
-b2DistanceProxy ProxyOf(const b2Vec2* vertices, int count, float radius) {
-    b2DistanceProxy proxy;
-    proxy.Set(vertices, count, radius);
-    return proxy;
+b2DistanceInput PairInput(const b2DistanceProxy& a, const b2DistanceProxy& b) {
+    b2DistanceInput input;
+    input.proxyA = a;
+    input.proxyB = b;
+    input.transformA.SetIdentity();
+    input.transformB.SetIdentity();
+    input.useRadii = true;
+    return input;
 }
 
 }  // namespace
@@ -133,13 +136,14 @@ bool ColliderShape::RayCast(b2Vec2 origin, b2Vec2 unitDir, float maxDistance, fl
     return true;
 }
 
+b2DistanceProxy ColliderShape::Proxy() const {
+    b2DistanceProxy proxy;
+    proxy.Set(vertices_, count_, radius_);
+    return proxy;
+}
+
 float Distance(const ColliderShape& a, const ColliderShape& b) {
-    b2DistanceInput input;
-    input.proxyA = ProxyOf(a.vertices_, a.count_, a.radius_);
-    input.proxyB = ProxyOf(b.vertices_, b.count_, b.radius_);
-    input.transformA.SetIdentity();
-    input.transformB.SetIdentity();
-    input.useRadii = true;
+    b2DistanceInput input = PairInput(a.Proxy(), b.Proxy());
     b2SimplexCache cache;
     cache.count = 0;
     b2DistanceOutput out;
@@ -150,12 +154,7 @@ float Distance(const ColliderShape& a, const ColliderShape& b) {
 // Conservative advancement: the closest points give a separating line that the caster cannot cross
 // before it has moved gap / approach along the cast, so each step lands at or before the first contact.
 bool Sweep(const ColliderShape& target, const ColliderShape& caster, b2Vec2 unitDir, float maxDistance, SweepHit& hit) {
-    b2DistanceInput input;
-    input.proxyA = ProxyOf(target.vertices_, target.count_, target.radius_);
-    input.proxyB = ProxyOf(caster.vertices_, caster.count_, caster.radius_);
-    input.transformA.SetIdentity();
-    input.transformB.SetIdentity();
-    input.useRadii = true;
+    b2DistanceInput input = PairInput(target.Proxy(), caster.Proxy());
     b2SimplexCache cache;
     cache.count = 0;
     float travelled = 0;

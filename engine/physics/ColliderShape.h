@@ -3,6 +3,7 @@
 // point containment, ray cast, overlap and swept contact (Box2D's distance routine underneath).
 
 #include <box2d/b2_collision.h>
+#include <box2d/b2_distance.h>
 #include <box2d/b2_math.h>
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
 
 private:
     void SetVertices(const b2Vec2* vertices, int count, float radius);
+    // Points at this shape's vertices: valid while the shape lives.
+    b2DistanceProxy Proxy() const;
 
     b2Vec2 vertices_[4];
     int count_ = 0;

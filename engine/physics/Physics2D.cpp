@@ -26,6 +26,9 @@ bool InMask(const Collider2D& c, std::uint32_t mask) {
     return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
 }
 
+bool Finite(b2Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(const b2AABB& box) { return Finite(box.lowerBound) && Finite(box.upperBound); }
+
 bool HitBefore(const RaycastHit2D& a, const RaycastHit2D& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.collider->GetInstanceID() < b.collider->GetInstanceID();
@@ -62,9 +65,11 @@ struct AllHits {
 
 template <typename Sink>
 void CastRay(Vector2 origin, Vector2 direction, float distance, std::uint32_t mask, Sink& sink) {
-    PhysicsWorld& world = SyncedWorld();
     const Cast cast(direction, distance);
     const b2Vec2 from = ToB2(origin);
+    const b2Vec2 to = from + cast.length * ToB2(cast.unit);
+    if (!Finite(from)) return;
+    PhysicsWorld& world = SyncedWorld();
     auto test = [&](Collider2D& c) {
         if (!InMask(c, mask)) return;
         const ColliderShape& shape = c.shape();
@@ -77,8 +82,8 @@ void CastRay(Vector2 origin, Vector2 direction, float distance, std::uint32_t ma
         if (cast.length > 0 && shape.RayCast(from, ToB2(cast.unit), cast.length, d, normal))
             sink.Add(cast.Hit(c, origin + cast.unit * d, ToVector(normal), d));
     };
-    if (cast.length > 0)
-        world.RayCast(from, from + cast.length * ToB2(cast.unit), test);
+    if (to != from)
+        world.RayCast(from, to, test);
     else
         world.Query(b2AABB{from, from}, test);
 }
@@ -87,12 +92,12 @@ b2AABB OverlapOf(const b2AABB& a, const b2AABB& b) { return {b2Max(a.lowerBound,
 
 template <typename Sink>
 void CastShape(const ColliderShape& caster, Vector2 direction, float distance, std::uint32_t mask, Sink& sink) {
-    PhysicsWorld& world = SyncedWorld();
     const Cast cast(direction, distance);
     b2AABB swept = caster.aabb();
     const b2Vec2 travel = cast.length * ToB2(cast.unit);
     swept.Combine(b2AABB{caster.aabb().lowerBound + travel, caster.aabb().upperBound + travel});
-    world.Query(swept, [&](Collider2D& c) {
+    if (!Finite(swept)) return;
+    SyncedWorld().Query(swept, [&](Collider2D& c) {
         const ColliderShape& target = c.shape();
         if (!InMask(c, mask) || !b2TestOverlap(target.aabb(), swept)) return;
         if (Overlaps(target, caster)) {
@@ -107,6 +112,7 @@ void CastShape(const ColliderShape& caster, Vector2 direction, float distance, s
 
 template <typename F>
 void ForEachOverlap(const ColliderShape& query, std::uint32_t mask, F&& found) {
+    if (!Finite(query.aabb())) return;
     SyncedWorld().Query(query.aabb(), [&](Collider2D& c) {
         const ColliderShape& target = c.shape();
         if (InMask(c, mask) && b2TestOverlap(target.aabb(), query.aabb()) && Overlaps(target, query)) found(c);
@@ -225,6 +231,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius
 Collider2D* Physics2D::OverlapPoint(Vector2 point, std::uint32_t layerMask) {
     Collider2D* first = nullptr;
     const b2Vec2 p = ToB2(point);
+    if (!Finite(p)) return nullptr;
     SyncedWorld().Query(b2AABB{p, p}, [&](Collider2D& c) {
         if (InMask(c, layerMask) && c.shape().ContainsPoint(p) && (!first || IdBefore(&c, first))) first = &c;
     });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -90,6 +91,19 @@ TEST_F(CastTest, StopsShortOfCollidersBeyondItsDistance) {
     EXPECT_FALSE(Physics2D::CircleCast({0, 0}, 1, {0, 1}, 6.9f));
     EXPECT_FALSE(Physics2D::CircleCast({0, 0}, 1, {1, 0}, 100, 0));  // empty mask
     EXPECT_TRUE(Physics2D::CircleCast({0, 0}, 1, {0, 1}, 7.1f));
+}
+
+TEST_F(CastTest, BadNumbersFindNothingAndInfiniteDistancesReach) {
+    Box({10, 0}, {2, 4});
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(Physics2D::Raycast({nan, 0}, {1, 0}, 20));
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {nan, 0}, 20));
+    EXPECT_FALSE(Physics2D::BoxCast({0, 0}, {nan, 1}, 0, {1, 0}, 20));
+    EXPECT_FALSE(Physics2D::CircleCast({0, 0}, inf, {1, 0}, 20));
+    EXPECT_EQ(Physics2D::OverlapPoint({nan, nan}), nullptr);
+    EXPECT_NEAR(Physics2D::Raycast({0, 0}, {1, 0}, inf).distance, 9, kTolerance);
+    EXPECT_NEAR(Physics2D::CircleCast({0, 0}, 1, {1, 0}, inf).distance, 8, kTolerance);
 }
 
 struct StartCase {
