@@ -24,8 +24,9 @@ public:
     void OnEnable() final;
     void OnDisable() final;
 
-    // The shape at the transform's current place (rebuilt only when something on the chain changed).
+    // The world shape as of the last sync (every query syncs first).
     const ColliderShape& shape() const { return shape_; }
+    // Enabled on an active object: the queries can find it.
     bool InWorld() const { return proxyId_ >= 0; }
 
 protected:
