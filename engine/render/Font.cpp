@@ -22,6 +22,10 @@ struct FontCache {
     std::map<std::pair<std::string, int>, TTF_Font*> open;
     std::set<std::string> failed;
     bool initialised = false;
+    ~FontCache() {
+        for (auto& [key, font] : open) TTF_CloseFont(font);
+        if (initialised) TTF_Quit();
+    }
 };
 FontCache& Cache() {
     static FontCache cache;
