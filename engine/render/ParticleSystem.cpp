@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 constexpr float kMinDuration = 1e-3f;
-constexpr double kCountEpsilon = 1e-6;
+// Float steps add up a hair short of whole counts.
+constexpr double kCountEpsilon = 1e-4;
 
 const std::shared_ptr<const Texture>& DefaultDot() {
     static const std::shared_ptr<const Texture> dot = TextureFactory::Circle(32, Color::White(), 0.8f);
@@ -83,7 +84,7 @@ void ParticleSystem::Advance(float dt) {
     float remaining = dt;
     while (emitting_ && remaining > 0) {
         float step = std::min(remaining, cycle - cycleTime_);
-        EmitOver(cycleTime_, cycleTime_ + step);
+        EmitOver(cycleTime_, step);
         cycleTime_ += step;
         remaining -= step;
         if (cycleTime_ < cycle) break;
@@ -93,10 +94,10 @@ void ParticleSystem::Advance(float dt) {
     if (!emitting_ && particles_.empty()) playing_ = false;
 }
 
-void ParticleSystem::EmitOver(float from, float to) {
+void ParticleSystem::EmitOver(float from, float step) {
     for (const ParticleBurst& b : bursts)
-        if (b.time >= from && b.time < to) Emit(b.count);
-    rateCarry_ += static_cast<double>(to - from) * std::max(0.0f, rateOverTime);
+        if (b.time >= from && b.time < from + step) Emit(b.count);
+    rateCarry_ += static_cast<double>(step) * std::max(0.0f, rateOverTime);
     int whole = static_cast<int>(std::floor(rateCarry_ + kCountEpsilon));
     rateCarry_ -= whole;
     Emit(whole);

@@ -84,7 +84,7 @@ public:
 
 private:
     void Advance(float dt);
-    void EmitOver(float from, float to);
+    void EmitOver(float from, float step);
     void Spawn();
     Affine2D SimulationToWorld() const;
     template <typename F>
