@@ -12,6 +12,13 @@ namespace {
 static_assert(sizeof(Color32) == sizeof(SDL_Color));
 
 SDL_BlendMode ToSdl(BlendMode blend) { return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+// Plain opaque colours need no blending, which the software renderer fills about twice as fast.
+SDL_BlendMode UntexturedBlend(BlendMode blend, std::span<const Vertex> vertices) {
+    if (blend != BlendMode::Alpha) return ToSdl(blend);
+    bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
+    return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -60,7 +67,7 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, BlendMode blend, st
     if (sdlTexture)
         SDL_SetTextureBlendMode(sdlTexture, ToSdl(blend));
     else
-        SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+        SDL_SetRenderDrawBlendMode(renderer_, UntexturedBlend(blend, vertices));
     const Vertex& first = vertices.front();
     constexpr int kStride = static_cast<int>(sizeof(Vertex));
     SDL_RenderGeometryRaw(renderer_, sdlTexture, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),

@@ -41,6 +41,34 @@ bool IsEar(std::span<const Vector2> pts, const std::vector<int>& ring, std::size
 
 }  // namespace
 
+void ShapeGeometry::ConvexBands(std::span<const Vector2> outline, int firstIndex, std::vector<int>& triangles) {
+    int n = static_cast<int>(outline.size());
+    if (n < 3) return;
+    int top = 0;
+    for (int i = 1; i < n; ++i)
+        if (outline[i].y < outline[top].y) top = i;
+    auto next = [n](int k) { return (k + 1) % n; };
+    auto prev = [n](int k) { return (k + n - 1) % n; };
+    auto emit = [&](int a, int b, int c) {
+        triangles.push_back(firstIndex + a);
+        triangles.push_back(firstIndex + b);
+        triangles.push_back(firstIndex + c);
+    };
+    // Walk down both sides at once, always taking the higher of the two next points.
+    int a = next(top), c = prev(top);
+    emit(top, a, c);
+    for (int k = 0; k < n - 3; ++k) {
+        int na = next(a), nc = prev(c);
+        if (outline[na].y <= outline[nc].y) {
+            emit(a, c, na);
+            a = na;
+        } else {
+            emit(a, c, nc);
+            c = nc;
+        }
+    }
+}
+
 void ShapeGeometry::Rectangle(Vector2 size, ShapeMesh& out) {
     out.Clear();
     float hx = size.x * 0.5f, hy = size.y * 0.5f;

@@ -28,6 +28,9 @@ public:
     static void Capsule(Vector2 size, int segments, ShapeMesh& out);
     // Any simple polygon, either winding, by ear clipping; one that is not simple falls back to a fan.
     static void Polygon(std::span<const Vector2> outline, ShapeMesh& out);
+    // Triangles for a convex outline as bands from its top to its bottom, so each triangle's bounding box is
+    // little more than the triangle: software rasterisers scan whole boxes. Best run on screen positions.
+    static void ConvexBands(std::span<const Vector2> outline, int firstIndex, std::vector<int>& triangles);
 };
 
 }  // namespace engine

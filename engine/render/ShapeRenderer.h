@@ -18,7 +18,7 @@ public:
     Vector2 size{1, 1};            // world units at scale 1
     Vector2 offset{};              // of the shape's centre from the object
     float cornerRadius = 0.1f;     // rounded rectangle
-    int segments = 32;             // around an ellipse; a rounded corner takes a quarter
+    int segments = 0;              // around an ellipse (a rounded corner takes a quarter); 0: by size on screen
     std::vector<Vector2> points;   // polygon outline, local units, relative to the offset
 
     ShapeFill fill = ShapeFill::Solid;
@@ -36,10 +36,13 @@ private:
         int segments;
         std::vector<Vector2> points;
     };
-    const ShapeMesh& Geometry();
+    const ShapeMesh& Geometry(int segmentCount);
+    int SegmentsFor(const Affine2D& toScreen) const;
     Color FillAt(Vector2 local, float low, float high, Vector2 direction) const;
 
     ShapeMesh mesh_;
+    std::vector<Vector2> screenPoints_;  // scratch, kept to save allocations
+    std::vector<int> triangles_;
     GeometryKey built_{ShapeKind::Rectangle, {-1, -1}, 0, 0, {}};
 };
 
