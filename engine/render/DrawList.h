@@ -12,6 +12,9 @@ namespace engine {
 class RenderBackend;
 class Texture;
 
+// Texture coordinates of a whole texture for a quad given bottom-left, bottom-right, top-right, top-left.
+inline constexpr Vector2 kWholeTextureUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+
 class DrawList {
 public:
     explicit DrawList(RenderBackend& backend) : backend_(&backend) {}

@@ -133,7 +133,6 @@ void ParticleSystem::Draw(RenderContext& context) {
     if (particles_.empty()) return;
     Affine2D toScreen = simulationSpace == ParticleSpace::World ? context.worldToScreen : context.worldToScreen * SimulationToWorld();
     const Texture* dot = texture ? texture.get() : DefaultDot().get();
-    static constexpr Vector2 kUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     Color tint = GetColor();
     context.draw.Begin(dot, blendMode());
     for (const Particle& p : particles_) {
@@ -142,7 +141,7 @@ void ParticleSystem::Draw(RenderContext& context) {
         Vector2 c = p.position;
         Vector2 corners[4] = {toScreen.Apply({c.x - half, c.y - half}), toScreen.Apply({c.x + half, c.y - half}),
                               toScreen.Apply({c.x + half, c.y + half}), toScreen.Apply({c.x - half, c.y + half})};
-        context.draw.AddQuad(corners, Color32::From(p.color * colorOverLifetime.Evaluate(t) * tint), kUvs);
+        context.draw.AddQuad(corners, Color32::From(p.color * colorOverLifetime.Evaluate(t) * tint), kWholeTextureUvs);
     }
 }
 

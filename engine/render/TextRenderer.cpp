@@ -66,9 +66,8 @@ void TextRenderer::Draw(RenderContext& context) {
 
     Vector2 corners[4] = {toScreen.Apply(origin), toScreen.Apply({origin.x + extent.x, origin.y}),
                           toScreen.Apply(origin + extent), toScreen.Apply({origin.x, origin.y + extent.y})};
-    static constexpr Vector2 kUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     context.draw.Begin(texture_.get(), blendMode());
-    context.draw.AddQuad(corners, Color32::From(GetColor()), kUvs);
+    context.draw.AddQuad(corners, Color32::From(GetColor()), kWholeTextureUvs);
 }
 
 void TextRenderer::DrawPlaceholder(RenderContext& context, const Affine2D& toScreen, Vector2 origin, Vector2 extent) const {

@@ -117,6 +117,12 @@ const std::vector<PixelCase> kPixelCases = {
      {{{0, -0.9f}, {242, 0, 13, 255}, false, 8}, {{0, 0.9f}, {13, 0, 242, 255}, false, 8}}},
     {"SpriteShowsItsTexture", [](OffscreenRenderTest& t) { RedBlueSprite(t.App()); },
      {{{-0.5f, 0}, kRed32}, {{0.5f, 0}, kBlue32}}},
+    {"SpriteRegionShowsOnlyItsPart",
+     [](OffscreenRenderTest& t) {
+         auto* s = RedBlueSprite(t.App());
+         s->sprite = Sprite::Create(s->sprite->texture(), Rect{32, 0, 32, 32}, {0.5f, 0.5f}, 32);
+     },
+     {{{-0.4f, 0}, kBlue32}, {{0.4f, 0}, kBlue32}, {{0.6f, 0}, kBackground}}},
     {"SpriteFlipXMirrors", [](OffscreenRenderTest& t) { RedBlueSprite(t.App())->flipX = true; },
      {{{-0.5f, 0}, kBlue32}, {{0.5f, 0}, kRed32}}},
     {"SpriteTextureOffsetWrapsAround", [](OffscreenRenderTest& t) { RedBlueSprite(t.App())->textureOffset = {0.5f, 0}; },
