@@ -1,0 +1,80 @@
+#include "tools/soundsynth/SoundSet.h"
+
+#include "game/SoundVocabulary.h"
+#include "tools/soundsynth/Recipes.h"
+
+#include <fstream>
+#include <optional>
+
+namespace SoundSynth {
+namespace {
+
+using Recipe = std::optional<Buffer> (*)(std::string_view);
+
+template <std::size_t N>
+void AddGroup(std::vector<Clip>& clips, std::vector<std::string>& missing, std::string_view folder,
+              const std::array<std::string_view, N>& names, Recipe recipe) {
+    for (auto name : names) {
+        std::string path = SoundVocabulary::ClipPath(folder, name);
+        if (auto buffer = recipe(name))
+            clips.push_back({path, ToPcm16(*buffer)});
+        else
+            missing.push_back(path);
+    }
+}
+
+void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+
+}  // namespace
+
+std::vector<Clip> SynthesiseAll(std::vector<std::string>& missing) {
+    std::vector<Clip> clips;
+    AddGroup(clips, missing, SoundVocabulary::kMenuFolder, SoundVocabulary::kMenuSoundNames, MenuSound);
+    AddGroup(clips, missing, SoundVocabulary::kMusicFolder, SoundVocabulary::kMusicNames, MusicTrack);
+    AddGroup(clips, missing, SoundVocabulary::kFighterFolder, SoundVocabulary::kSoundNames, FighterSound);
+    return clips;
+}
+
+std::vector<std::uint8_t> EncodeWav(const std::vector<std::int16_t>& samples, int rate) {
+    constexpr std::uint32_t kChannels = 1, kBits = 16, kBlock = kChannels * kBits / 8;
+    auto dataBytes = static_cast<std::uint32_t>(samples.size() * kBlock);
+    std::vector<std::uint8_t> out;
+    out.reserve(44 + dataBytes);
+    PutTag(out, "RIFF");
+    PutLe(out, 36 + dataBytes, 4);
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    PutLe(out, 16, 4);
+    PutLe(out, 1, 2);  // PCM
+    PutLe(out, kChannels, 2);
+    PutLe(out, static_cast<std::uint32_t>(rate), 4);
+    PutLe(out, static_cast<std::uint32_t>(rate) * kBlock, 4);
+    PutLe(out, kBlock, 2);
+    PutLe(out, kBits, 2);
+    PutTag(out, "data");
+    PutLe(out, dataBytes, 4);
+    for (auto s : samples) PutLe(out, static_cast<std::uint16_t>(s), 2);
+    return out;
+}
+
+bool WriteAll(const std::filesystem::path& root, const std::vector<Clip>& clips, std::string& error) {
+    for (const auto& clip : clips) {
+        auto file = root / (clip.path + ".wav");
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        auto bytes = EncodeWav(clip.samples, kRate);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            error = "cannot write " + file.string();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace SoundSynth
