@@ -23,11 +23,21 @@ void AddGroup(std::vector<Clip>& clips, std::vector<std::string>& missing, std::
     }
 }
 
-void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
+// Little-endian fields written in order into a buffer sized up front.
+class Writer {
+public:
+    explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
+    void Le(std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out_[at_++] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+    void Tag(const char (&tag)[5]) {
+        for (int i = 0; i < 4; ++i) out_[at_++] = static_cast<std::uint8_t>(tag[i]);
+    }
 
-void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+private:
+    std::vector<std::uint8_t>& out_;
+    std::size_t at_ = 0;
+};
 
 }  // namespace
 
@@ -40,24 +50,24 @@ std::vector<Clip> SynthesiseAll(std::vector<std::string>& missing) {
 }
 
 std::vector<std::uint8_t> EncodeWav(const std::vector<std::int16_t>& samples, int rate) {
-    constexpr std::uint32_t kChannels = 1, kBits = 16, kBlock = kChannels * kBits / 8;
+    constexpr std::uint32_t kHeader = 44, kChannels = 1, kBits = 16, kBlock = kChannels * kBits / 8;
     auto dataBytes = static_cast<std::uint32_t>(samples.size() * kBlock);
-    std::vector<std::uint8_t> out;
-    out.reserve(44 + dataBytes);
-    PutTag(out, "RIFF");
-    PutLe(out, 36 + dataBytes, 4);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    PutLe(out, 16, 4);
-    PutLe(out, 1, 2);  // PCM
-    PutLe(out, kChannels, 2);
-    PutLe(out, static_cast<std::uint32_t>(rate), 4);
-    PutLe(out, static_cast<std::uint32_t>(rate) * kBlock, 4);
-    PutLe(out, kBlock, 2);
-    PutLe(out, kBits, 2);
-    PutTag(out, "data");
-    PutLe(out, dataBytes, 4);
-    for (auto s : samples) PutLe(out, static_cast<std::uint16_t>(s), 2);
+    std::vector<std::uint8_t> out(kHeader + dataBytes);
+    Writer w(out);
+    w.Tag("RIFF");
+    w.Le(kHeader - 8 + dataBytes, 4);
+    w.Tag("WAVE");
+    w.Tag("fmt ");
+    w.Le(16, 4);
+    w.Le(1, 2);  // PCM
+    w.Le(kChannels, 2);
+    w.Le(static_cast<std::uint32_t>(rate), 4);
+    w.Le(static_cast<std::uint32_t>(rate) * kBlock, 4);
+    w.Le(kBlock, 2);
+    w.Le(kBits, 2);
+    w.Tag("data");
+    w.Le(dataBytes, 4);
+    for (auto s : samples) w.Le(static_cast<std::uint16_t>(s), 2);
     return out;
 }
 
