@@ -2,33 +2,52 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/Haptics.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/input/TouchControls.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/OffscreenRenderBackend.h"
+#include "engine/render/WindowRenderBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameScenes.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace {
 
 std::atomic<bool> gStopRequested{false};
 void OnSignal(int) { gStopRequested = true; }
 
+constexpr engine::PixelSize kScreenSize{1280, 720};
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr double kPacedFrameSeconds = 1.0 / 60.0;
+// A frame longer than this (a breakpoint, a dragged window) counts as this long.
+constexpr double kLongestFrameSeconds = 0.25;
+
 struct Options {
     bool headless = false;
     std::optional<long> frames;
+    std::optional<std::string> screenshot;
 };
 
 void PrintUsage() {
-    std::printf("usage: kiclash [--headless] [--frames N]\n"
-                "  --headless   run without a window or sound device\n"
-                "  --frames N   stop after N frames\n");
+    std::printf("usage: kiclash [--headless] [--frames N] [--screenshot FILE]\n"
+                "  --headless          run without a window or sound device\n"
+                "  --frames N          stop after N frames\n"
+                "  --screenshot FILE   with --headless: write the last frame (1280 x 720) to FILE as PNG\n");
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -42,11 +61,70 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             long n = std::strtol(argv[++i], &end, 10);
             if (!end || *end || n < 0) return std::nullopt;
             o.frames = n;
+        } else if (arg == "--screenshot" && i + 1 < argc) {
+            o.screenshot = argv[++i];
         } else {
             return std::nullopt;
         }
     }
+    if (o.screenshot && !o.headless) return std::nullopt;
     return o;
+}
+
+bool FramesLeft(const engine::Application& app, const Options& options, long frame) {
+    return !app.QuitRequested() && !gStopRequested && (!options.frames || frame < *options.frames);
+}
+
+// Fixed steps, no display or sound device; the offscreen backend only when a screenshot is wanted.
+int RunHeadless(engine::Application& app, const Options& options) {
+    engine::NullRenderBackend nothing(kScreenSize);
+    std::unique_ptr<engine::OffscreenRenderBackend> offscreen;
+    if (options.screenshot) offscreen = std::make_unique<engine::OffscreenRenderBackend>(kScreenSize);
+    engine::Graphics graphics(app, offscreen ? static_cast<engine::RenderBackend&>(*offscreen) : nothing);
+    engine::InputSystem input(app);
+    engine::TouchControls controls(input);
+    engine::SceneManager::LoadScene(kMenuSceneIndex);
+
+    long frame = 0;
+    for (; FramesLeft(app, options, frame); ++frame) app.Tick(kHeadlessStep);
+    app.NotifyQuit();
+    engine::Log::Info("Stopped after {} frames", frame);
+    if (offscreen && !offscreen->SavePng(*options.screenshot)) return 1;
+    return 0;
+}
+
+double SecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The frame loop: measured frame time, F11 for fullscreen, paced to 60 Hz when vsync is not there.
+int RunWindowed(engine::Application& app, engine::Window& window, const Options& options) {
+    auto backend = engine::WindowRenderBackend::Create(window);
+    if (!backend) return 1;
+    engine::Graphics graphics(app, *backend);
+    engine::SdlInputSource source;
+    engine::InputSystem input(app, &source);
+    engine::TouchControls controls(input);
+    engine::Haptics::Open();
+    engine::SceneManager::LoadScene(kMenuSceneIndex);
+
+    long frame = 0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (; FramesLeft(app, options, frame); ++frame) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        double dt = std::min(static_cast<double>(start - last) / static_cast<double>(SDL_GetPerformanceFrequency()), kLongestFrameSeconds);
+        last = start;
+        app.Tick(static_cast<float>(dt));
+        if (input.GetKeyDown(engine::KeyCode::F11)) window.ToggleFullscreen();
+        if (!backend->vsync()) {
+            double spare = kPacedFrameSeconds - SecondsSince(start);
+            if (spare > 0) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
+        }
+    }
+    app.NotifyQuit();
+    engine::Haptics::Close();
+    engine::Log::Info("Stopped after {} frames", frame);
+    return 0;
 }
 
 }  // namespace
@@ -57,24 +135,18 @@ int main(int argc, char** argv) {
         PrintUsage();
         return 2;
     }
-    if (!options->headless) {
-        engine::Log::Info("No window backend in this build: running headless");
-        options->headless = true;
-    }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
     engine::Application app;
     RegisterGameScenes();
-    engine::SceneManager::LoadScene(kMenuSceneIndex);
-
-    constexpr float kHeadlessStep = 1.0f / 60.0f;
-    long frame = 0;
-    while (!app.QuitRequested() && !gStopRequested && (!options->frames || frame < *options->frames)) {
-        app.Tick(kHeadlessStep);
-        ++frame;
+    std::unique_ptr<engine::Window> window;
+    if (!options->headless) {
+        window = engine::Window::Open({"Ki Clash", kScreenSize.width, kScreenSize.height, false});
+        if (!window) engine::Log::Info("No display: running headless");
     }
-    app.NotifyQuit();
-    engine::Log::Info("Stopped after {} frames", frame);
-    return 0;
+    int code = window ? RunWindowed(app, *window, *options) : RunHeadless(app, *options);
+    window.reset();
+    SDL_Quit();
+    return code;
 }

@@ -33,7 +33,7 @@ bool AudioSource::CanPlay(const std::shared_ptr<AudioClip>& clip) {
     return false;
 }
 
-AudioSource::Playback AudioSource::Start(const std::shared_ptr<AudioClip>& clip, float pitch, bool loop,
+AudioSource::Playback AudioSource::BeginPlayback(const std::shared_ptr<AudioClip>& clip, float pitch, bool loop,
                                          float volumeScale) {
     const AudioClip& heard = clip->AtPitch(pitch);
     Playback p;
@@ -49,13 +49,13 @@ AudioSource::Playback AudioSource::Start(const std::shared_ptr<AudioClip>& clip,
 void AudioSource::Play() {
     if (!CanPlay(clip_)) return;
     if (main_) AudioDevice::Get().Stop(main_->voice);
-    main_ = Start(clip_, pitch_, loop_, 1);
+    main_ = BeginPlayback(clip_, pitch_, loop_, 1);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
     if (!CanPlay(clip)) return;
     DropFinished();
-    oneShots_.push_back(Start(clip, pitch_, false, std::max(0.0f, volumeScale)));
+    oneShots_.push_back(BeginPlayback(clip, pitch_, false, std::max(0.0f, volumeScale)));
 }
 
 void AudioSource::Stop() {

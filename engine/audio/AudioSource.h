@@ -52,7 +52,7 @@ private:
         double Played(double now) const { return paused ? playedBefore : playedBefore + (now - resumedAt); }
         bool Finished(double now) const { return !loop && Played(now) >= length; }
     };
-    Playback Start(const std::shared_ptr<AudioClip>& clip, float pitch, bool loop, float volumeScale);
+    Playback BeginPlayback(const std::shared_ptr<AudioClip>& clip, float pitch, bool loop, float volumeScale);
     bool CanPlay(const std::shared_ptr<AudioClip>& clip);
     template <typename F>
     void ForEachPlayback(F&& f);

@@ -1,0 +1,61 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Graphics::Graphics(Application& app, RenderBackend& backend)
+    : backend_(&backend), drawList_(backend), hook_(app.AddFrameHook(FramePhase::Render, [this] { RenderFrame(); })) {
+    PixelSize size = backend.OutputSize();
+    Screen::SetSize(size.width, size.height);
+}
+
+void Graphics::RenderFrame() {
+    PixelSize size = backend_->OutputSize();
+    Screen::SetSize(size.width, size.height);
+    if (!backend_->DrawsAnything()) return;
+
+    std::size_t trianglesBefore = drawList_.trianglesDrawn();
+    backend_->BeginFrame();
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    if (cameras.empty() || cameras.front()->clearFlags != CameraClearFlags::SolidColor) backend_->Clear(Color::Black());
+    SortRenderers();
+    for (Camera* camera : cameras) DrawCamera(*camera);
+    overlays_.Invoke(drawList_);
+    drawList_.Flush();
+    backend_->EndFrame();
+    trianglesLastFrame_ = drawList_.trianglesDrawn() - trianglesBefore;
+}
+
+void Graphics::SortRenderers() {
+    sorted_.clear();
+    for (Renderer* r : Renderer::ActiveRenderers())
+        if (r->isActiveAndEnabled())
+            sorted_.push_back({r->sortingLayerValue(), r->sortingOrder(), r->transform()->position().z, r->GetInstanceID(), r});
+    std::sort(sorted_.begin(), sorted_.end(), [](const SortEntry& a, const SortEntry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.created < b.created;
+    });
+}
+
+void Graphics::DrawCamera(Camera& camera) {
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        drawList_.Flush();
+        backend_->Clear(camera.backgroundColor);
+    }
+    RenderContext context{drawList_, camera.WorldToPixels()};
+    for (const SortEntry& e : sorted_)
+        if (camera.Sees(e.renderer->gameObject()->layer())) e.renderer->Draw(context);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// The render system: once per frame (the Render phase of Application::Tick) it clears, draws every active
+// renderer each enabled camera sees in sorting order, then the screen overlays, and ends the backend's frame.
+// The app creates one over its backend; tests create one over an offscreen backend and read pixels back.
+
+#include "engine/core/Event.h"
+#include "engine/render/DrawList.h"
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Application;
+class Camera;
+class RenderBackend;
+class Renderer;
+
+class Graphics {
+public:
+    Graphics(Application& app, RenderBackend& backend);
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    RenderBackend& backend() const { return *backend_; }
+    // Draws one frame now; the frame hook calls it.
+    void RenderFrame();
+    // Screen-space drawing after the cameras (UI canvases): the draw list takes pixels from the top-left.
+    [[nodiscard]] Subscription AddOverlay(std::function<void(DrawList&)> draw) { return overlays_.Subscribe(std::move(draw)); }
+
+    std::size_t trianglesLastFrame() const { return trianglesLastFrame_; }
+
+private:
+    struct SortEntry {
+        int layer;
+        int order;
+        float z;
+        std::uint64_t created;
+        Renderer* renderer;
+    };
+    void SortRenderers();
+    void DrawCamera(Camera& camera);
+
+    RenderBackend* backend_;
+    DrawList drawList_;
+    Event<DrawList&> overlays_;
+    std::vector<SortEntry> sorted_;
+    std::size_t trianglesLastFrame_ = 0;
+    Subscription hook_;
+};
+
+}  // namespace engine

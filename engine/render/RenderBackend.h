@@ -1,0 +1,28 @@
+#pragma once
+// Where frames go: a window, an offscreen surface, or nowhere. Takes triangles in screen pixels.
+
+#include "engine/render/RenderTypes.h"
+
+#include <span>
+
+namespace engine {
+
+class Texture;
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    virtual PixelSize OutputSize() const = 0;
+    // False for the null backend: the frame is then not even built.
+    virtual bool DrawsAnything() const { return true; }
+
+    virtual void BeginFrame() {}
+    virtual void Clear(Color color) = 0;
+    // Indices into the vertices, three per triangle; a null texture draws plain vertex colours.
+    virtual void DrawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+                               std::span<const int> indices) = 0;
+    virtual void EndFrame() {}
+};
+
+}  // namespace engine

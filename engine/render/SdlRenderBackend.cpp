@@ -1,0 +1,88 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+static_assert(sizeof(Color32) == sizeof(SDL_Color));
+
+SDL_BlendMode ToSdl(BlendMode blend) { return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+// Plain opaque colours need no blending, which the software renderer fills about twice as fast.
+SDL_BlendMode UntexturedBlend(BlendMode blend, std::span<const Vertex> vertices) {
+    if (blend != BlendMode::Alpha) return ToSdl(blend);
+    bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
+    return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlRenderBackend::~SdlRenderBackend() { DestroyRenderer(); }
+
+void SdlRenderBackend::DestroyRenderer() {
+    for (auto& [id, uploaded] : textures_) SDL_DestroyTexture(uploaded.texture);
+    textures_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+PixelSize SdlRenderBackend::OutputSize() const {
+    PixelSize size;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+    return size;
+}
+
+void SdlRenderBackend::Clear(Color color) {
+    if (!renderer_) return;
+    Color32 c = Color32::From(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* SdlRenderBackend::TextureFor(const Texture& texture) {
+    auto it = textures_.find(texture.id());
+    if (it != textures_.end()) return it->second.texture;
+    SDL_Texture* uploaded =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height());
+    if (!uploaded) {
+        Log::Error("Texture not uploaded: {}", texture.name());
+        return nullptr;
+    }
+    SDL_UpdateTexture(uploaded, nullptr, texture.pixels().data(), texture.width() * static_cast<int>(sizeof(Color32)));
+    SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
+    textures_[texture.id()] = {texture.weak_from_this(), uploaded};
+    return uploaded;
+}
+
+void SdlRenderBackend::DrawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+                                     std::span<const int> indices) {
+    if (!renderer_ || vertices.empty() || indices.empty()) return;
+    SDL_Texture* sdlTexture = texture ? TextureFor(*texture) : nullptr;
+    if (sdlTexture)
+        SDL_SetTextureBlendMode(sdlTexture, ToSdl(blend));
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, UntexturedBlend(blend, vertices));
+    const Vertex& first = vertices.front();
+    constexpr int kStride = static_cast<int>(sizeof(Vertex));
+    SDL_RenderGeometryRaw(renderer_, sdlTexture, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                          kStride, sdlTexture ? &first.uv.x : nullptr, sdlTexture ? kStride : 0, static_cast<int>(vertices.size()),
+                          indices.data(), static_cast<int>(indices.size()), static_cast<int>(sizeof(int)));
+}
+
+void SdlRenderBackend::EndFrame() { ReleaseUnusedTextures(); }
+
+void SdlRenderBackend::ReleaseUnusedTextures() {
+    std::erase_if(textures_, [](auto& entry) {
+        if (!entry.second.source.expired()) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+}  // namespace engine

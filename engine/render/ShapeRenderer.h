@@ -1,0 +1,49 @@
+#pragma once
+// Draws a filled vector shape centred on its object (plus offset): rectangle, rounded rectangle, ellipse,
+// capsule or polygon, in a solid colour or a linear gradient. The renderer colour tints either fill.
+
+#include "engine/render/Renderer.h"
+#include "engine/render/ShapeGeometry.h"
+
+#include <vector>
+
+namespace engine {
+
+enum class ShapeKind { Rectangle, RoundedRectangle, Ellipse, Capsule, Polygon };
+enum class ShapeFill { Solid, LinearGradient };
+
+class ShapeRenderer : public Renderer {
+public:
+    ShapeKind kind = ShapeKind::Rectangle;
+    Vector2 size{1, 1};            // world units at scale 1
+    Vector2 offset{};              // of the shape's centre from the object
+    float cornerRadius = 0.1f;     // rounded rectangle
+    int segments = 0;              // around an ellipse (a rounded corner takes a quarter); 0: by size on screen
+    std::vector<Vector2> points;   // polygon outline, local units, relative to the offset
+
+    ShapeFill fill = ShapeFill::Solid;
+    Color gradientFrom = Color::White();
+    Color gradientTo = Color::Black();
+    float gradientAngle = 90;      // degrees: 0 runs left to right, 90 bottom to top
+
+    void Draw(RenderContext& context) override;
+
+private:
+    struct GeometryKey {
+        ShapeKind kind;
+        Vector2 size;
+        float cornerRadius;
+        int segments;
+        std::vector<Vector2> points;
+    };
+    const ShapeMesh& Geometry(int segmentCount);
+    int SegmentsFor(const Affine2D& toScreen) const;
+    Color FillAt(Vector2 local, float low, float high, Vector2 direction) const;
+
+    ShapeMesh mesh_;
+    std::vector<Vector2> screenPoints_;  // scratch, kept to save allocations
+    std::vector<int> triangles_;
+    GeometryKey built_{ShapeKind::Rectangle, {-1, -1}, 0, 0, {}};
+};
+
+}  // namespace engine
