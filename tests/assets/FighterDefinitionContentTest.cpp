@@ -4,6 +4,7 @@
 #include "support/EngineFixture.h"
 
 #include "engine/anim/StringHash.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/resources/Resources.h"
 #include "fighters/AnimationIndex.h"
 #include "fighters/CharacterInfo.h"
@@ -199,7 +200,7 @@ TEST_F(FighterDefinitionContent, PowerLevelsShareTheSkeletonAndTheSoundList) {
         std::vector<SoundIndex> order;
         for (const auto& s : first.soundData) order.push_back(s.soundIndex);
         std::set<SoundIndex> distinct(order.begin(), order.end());
-        EXPECT_EQ(order.size(), kSoundIndexNames.size() - 1);
+        EXPECT_EQ(order.size(), SoundVocabulary::kSoundNames.size());
         EXPECT_EQ(distinct.size(), order.size());
         EXPECT_FALSE(distinct.count(SoundIndex::None));
         for (const auto& level : f.levels) {
@@ -207,7 +208,7 @@ TEST_F(FighterDefinitionContent, PowerLevelsShareTheSkeletonAndTheSoundList) {
             EXPECT_EQ(level->animatorController, first.animatorController) << level->name;
             ASSERT_EQ(level->soundData.size(), order.size()) << level->name;
             for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(level->soundData[i].soundIndex, order[i]) << level->name;
-            for (const auto& s : level->soundData) EXPECT_FALSE(s.clip.empty());
+            for (const auto& s : level->soundData) EXPECT_NE(engine::Resources::Load<engine::AudioClip>(s.clip), nullptr) << s.clip;
         }
     }
 }

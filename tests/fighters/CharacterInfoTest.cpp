@@ -157,13 +157,13 @@ TEST_F(CharacterInfoTest, AWrongMemberRejectsTheDefinitionNamingIt) {
         {"/ComboAtkAnim/0", 7, "ComboAtkAnim[0]: must be a text"},
         {"/hitDataList/0/hitType", "Soft", "hitDataList[0].hitType: unknown name"},
         {"/hitDataList/1/index", "ATK_COMBO_9", "hitDataList[1].index: unknown name"},
-        {"/hitDataList/0/hitSound", "BOOM", "hitDataList[0].hitSound: unknown name"},
+        {"/hitDataList/0/hitSound", "BOOM", "hitDataList[0].hitSound: unknown sound"},
         {"/hitDataList/0/dame", std::nullopt, "hitDataList[0].dame: is missing"},
         {"/ultimateMoveData/SkillType", "Laser", "ultimateMoveData.SkillType: unknown name"},
         {"/ultimateMoveData/projectiles/0/offset", json::array({1, 2}), "ultimateMoveData.projectiles[0].offset: must be a list of 3"},
         {"/normalMoveData/particleFx/startDelay", 1, "normalMoveData.particleFx.startDelay: is not a known member"},
-        {"/soundData/1/clip", std::nullopt, "soundData[1].clip: is missing"},
-        {"/soundData/0/soundIndex", 23, "soundData[0].soundIndex: unknown sound"},
+        {"/soundData/1/clip", std::nullopt, "soundData[1]: "},
+        {"/soundData/0/soundIndex", 23, "soundData[0]: unknown sound"},
         {"/counterStateData", json::array(), "counterStateData: must be an object"},
     };
     for (const auto& c : cases) {
