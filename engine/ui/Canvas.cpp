@@ -121,6 +121,7 @@ UiDrawList Canvas::BuildDrawList() {
 void Canvas::Awake() { RectTransform::Ensure(gameObject()); }
 
 void Canvas::OnEnable() {
+    PlaceOnScreen();
     enableSerial_ = ++gEnableSerial;
     auto& registry = Registry();
     std::erase_if(registry, [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
