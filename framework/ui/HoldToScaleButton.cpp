@@ -1,6 +1,6 @@
 #include "framework/ui/HoldToScaleButton.h"
 
-#include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 
 namespace Corvane::UI {
 

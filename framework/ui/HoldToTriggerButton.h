@@ -2,6 +2,7 @@
 // Repeats a button's click every RateTime seconds (game time) while it is held down.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"

@@ -1,5 +1,6 @@
 #include "framework/ui/UISpriteAnimation.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
