@@ -89,15 +89,18 @@ void EventSystem::ProcessEvents() {
     auto events = std::move(queue_);
     queue_.clear();
     for (const PointerEvent& e : events) {
+        bool touch = e.id != PointerEvent::kMouseId;
+        // A finger exists from its down to its up; anything else about it is stale.
+        if (touch && e.action != PointerAction::Down && !pointers_.count(e.id)) continue;
         PointerState& s = pointers_[e.id];
         PointerEventData data{e.id, e.position, e.position - s.position, s.pressPosition, s.dragging};
         s.position = e.position;
         switch (e.action) {
             case PointerAction::Down: Down(s, data); break;
             case PointerAction::Move: Move(s, data); break;
-            case PointerAction::Up: Up(s, data, e.id != PointerEvent::kMouseId); break;
+            case PointerAction::Up: Up(s, data, touch); break;
         }
-        if (e.action == PointerAction::Up && e.id != PointerEvent::kMouseId) pointers_.erase(e.id);
+        if (e.action == PointerAction::Up && touch) pointers_.erase(e.id);
         // A handler switched the event system off: what it knew of the pointers is stale.
         if (!isActiveAndEnabled()) {
             pointers_.clear();

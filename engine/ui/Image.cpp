@@ -26,6 +26,14 @@ Vector2 RimPoint(Rect r, float degrees) {
     return r.center() + Vector2{c * t, s * t};
 }
 
+void CutToFill(Rect& r, bool horizontal, float amount, bool keepFarEnd) {
+    float& start = horizontal ? r.x : r.y;
+    float& length = horizontal ? r.width : r.height;
+    float cut = length * (1 - amount);
+    if (keepFarEnd) start += cut;
+    length -= cut;
+}
+
 float StartAngle(Origin360 origin) {
     switch (origin) {
         case Origin360::Right: return 0;
@@ -79,24 +87,12 @@ void Image::Populate(UiDrawContext& context) const {
 }
 
 void Image::PopulateLinearFill(UiDrawContext& context, Rect local, float amount) const {
+    bool horizontal = fillMethod == FillMethod::Horizontal;
+    // Origin 1 (right or top) keeps the far end of the picture.
+    bool keepFarEnd = fillOrigin == 1;
     Rect uv = sprite.uv;
-    if (fillMethod == FillMethod::Horizontal) {
-        float cut = local.width * (1 - amount), uvCut = uv.width * (1 - amount);
-        if (fillOrigin == static_cast<int>(OriginHorizontal::Right)) {
-            local.x += cut;
-            uv.x += uvCut;
-        }
-        local.width -= cut;
-        uv.width -= uvCut;
-    } else {
-        float cut = local.height * (1 - amount), uvCut = uv.height * (1 - amount);
-        if (fillOrigin == static_cast<int>(OriginVertical::Top)) {
-            local.y += cut;
-            uv.y += uvCut;
-        }
-        local.height -= cut;
-        uv.height -= uvCut;
-    }
+    CutToFill(local, horizontal, amount, keepFarEnd);
+    CutToFill(uv, horizontal, amount, keepFarEnd);
     Decorate(EmitQuad(context, local, uv, color));
 }
 

@@ -16,6 +16,7 @@ struct Tag {
     bool closing = false;
     std::string value;
     std::size_t length = 0;
+    TextStyle before;  // the style an opening tag replaced
 };
 
 constexpr std::size_t kMaxTagLength = 256;
@@ -132,19 +133,29 @@ public:
 
 private:
     // False when the tag has no effect and must stay literal.
-    bool TakeTag(const Tag& tag) {
+    bool TakeTag(Tag tag) {
         if (!tag.closing) {
             Flush();
-            open_.push_back(tag);
+            tag.before = style_;
             Apply(tag, style_);
+            open_.push_back(std::move(tag));
             return true;
         }
         auto it = std::find_if(open_.rbegin(), open_.rend(), [&](const Tag& t) { return t.kind == tag.kind; });
         if (it == open_.rend()) return false;
         Flush();
+        if (it == open_.rbegin()) {
+            style_ = open_.back().before;
+            open_.pop_back();
+            return true;
+        }
+        // Closed out of order: the tags above it apply again without it.
         open_.erase(std::next(it).base());
         style_ = base_;
-        for (const Tag& t : open_) Apply(t, style_);
+        for (Tag& t : open_) {
+            t.before = style_;
+            Apply(t, style_);
+        }
         return true;
     }
 
