@@ -4,6 +4,7 @@
 //
 // Coordinates: the canvas's object sits at the screen centre with the scale factor as its scale, so a UI
 // element's world position is its screen position in pixels, origin bottom-left, on every root canvas.
+// A canvas drawn through a camera keeps these pixel coordinates; the render layer maps them onto the view.
 // Scale factor: 2 ^ lerp(log2(screen w / ref w), log2(screen h / ref h), matchWidthOrHeight); the default
 // match 1 follows the height, so a wider phone shows more canvas width and the same canvas height.
 

@@ -56,6 +56,12 @@ BaseUIMenu* CanvasManager::Init(const std::string& dataPath, const std::string& 
     return Push(defaultMenuIdentifier);
 }
 
+bool CanvasManager::IsReady() const {
+    if (mLoading && _UICanvas && _UIRectTrans && _AdsRectTrans) return true;
+    engine::Log::Error("Menu stack used before it was set up");
+    return false;
+}
+
 BaseUIMenu* CanvasManager::MakeMenu(const std::string& identifier) {
     engine::GameObject* made = engine::Instantiate(DefaultDataPath + identifier, mLoading->transform());
     if (!made) return nullptr;
@@ -73,6 +79,7 @@ BaseUIMenu* CanvasManager::MakeMenu(const std::string& identifier) {
 }
 
 BaseUIMenu* CanvasManager::Push(const std::string& identifier, const UIParams& initParams) {
+    if (!IsReady()) return nullptr;
     MenuList& pool = UICached[identifier];
     DropDestroyed(pool);
     if (pool.empty()) {
@@ -146,6 +153,7 @@ BaseUIMenu* CanvasManager::IsSpecificUIShown(const std::string& identifier) cons
 }
 
 void CanvasManager::SetAdsBannerSize(bool top, int height, eUILayer layer) {
+    if (!IsReady()) return;
     float h = static_cast<float>(height);
     engine::ui::RectTransform* container = LayerContainer(layer);
     container->SetOffsetMin({0, top ? 0 : h});
@@ -156,6 +164,7 @@ void CanvasManager::SetAdsBannerSize(bool top, int height, eUILayer layer) {
 }
 
 void CanvasManager::SetRenderCamera(engine::Behaviour* newCamera) {
+    if (!IsReady()) return;
     _UICanvas->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
     _UICanvas->worldCamera = newCamera;
 }

@@ -62,6 +62,8 @@ public:
 private:
     using MenuList = std::vector<engine::Ref<BaseUIMenu>>;
 
+    // False, with an error, before Awake built the canvas and its layers.
+    bool IsReady() const;
     BaseUIMenu* MakeMenu(const std::string& identifier);
     MenuList& OpenList(eUILayer layer);
     engine::ui::RectTransform* MakeFullScreen(const char* name, engine::Transform* parent);
