@@ -10,10 +10,7 @@
 namespace engine::skeleton {
 
 SkeletonAnimation* SkeletonRenderer::Animation() {
-    if (!animation_) {
-        animation_ = GetComponent<SkeletonAnimation>();
-        if (animation_) onUpdate_ = animation_->UpdateComplete.Subscribe([this](SkeletonAnimation&) { advanced_ = true; });
-    }
+    if (!animation_) animation_ = GetComponent<SkeletonAnimation>();
     return animation_.get();
 }
 
@@ -21,7 +18,7 @@ void SkeletonRenderer::Draw(RenderContext& context) {
     SkeletonAnimation* animation = Animation();
     if (!animation || !animation->skeleton()) return;
     // Several cameras draw the same frame: one build serves them all.
-    if (advanced_ || builtFrame_ != Time::frameCount()) Rebuild(*animation->skeleton(), animation->zSpacing);
+    if (builtFrame_ != Time::frameCount()) Rebuild(*animation->skeleton(), animation->zSpacing);
 
     Affine2D toScreen = LocalToScreen(context);
     Color tint = GetColor();
@@ -34,7 +31,8 @@ void SkeletonRenderer::Draw(RenderContext& context) {
         }
         for (std::size_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
             const auto* t = &mesh_.indices[i];
-            context.draw.AddTriangle(base + static_cast<int>(t[0]), base + static_cast<int>(t[1]), base + static_cast<int>(t[2]));
+            auto at = [base](std::uint32_t index) { return base + static_cast<int>(index); };
+            context.draw.AddTriangle(at(t[0]), at(t[1]), at(t[2]));
         }
     }
 }
@@ -48,7 +46,6 @@ void SkeletonRenderer::Rebuild(const Skeleton& skeleton, float zSpacing) {
     auto behind = [](const Run& a, const Run& b) { return a.z != b.z ? a.z > b.z : a.place < b.place; };
     if (!std::is_sorted(runs_.begin(), runs_.end(), behind)) std::sort(runs_.begin(), runs_.end(), behind);
     builtFrame_ = Time::frameCount();
-    advanced_ = false;
 }
 
 void SkeletonRenderer::AddRuns(const SkeletonMeshBatch& batch) {

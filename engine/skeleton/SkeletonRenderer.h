@@ -1,8 +1,8 @@
 #pragma once
-// Draws the posed skeleton of the SkeletonAnimation on the same object: the mesh is rebuilt from the pose once
-// a frame (and after every advance) and drawn under the object's world transform, so a negative scale mirrors
-// it. Slot colours are multiplied by the renderer colour; untextured shapes draw plain colours, regions the
-// image their path names (the placeholder checker when it does not load).
+// Draws the posed skeleton of the SkeletonAnimation on the same object: the mesh is rebuilt from the pose at
+// the first draw of each frame (other cameras reuse it) and drawn under the object's world transform, so a
+// negative scale mirrors it. Slot colours are multiplied by the renderer colour; untextured shapes draw plain
+// colours, regions the image their path names (the placeholder checker when it does not load).
 //
 // Depth and order. A slot's depth is zSpacing x (its place in the draw order) + its AdditionalZSpacing.
 // Within the skeleton, slots are drawn from the highest depth to the lowest (lower depth in front, as with
@@ -50,8 +50,6 @@ private:
     const Texture* TextureFor(const std::string& path);
 
     Ref<SkeletonAnimation> animation_;
-    Subscription onUpdate_;
-    bool advanced_ = true;
     std::int64_t builtFrame_ = -1;
     SkeletonMesh mesh_;
     std::vector<Run> runs_;

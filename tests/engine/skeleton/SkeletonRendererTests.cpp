@@ -1,10 +1,15 @@
 #include "engine/render/RenderFixture.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonLoader.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,7 +39,7 @@ std::shared_ptr<const SkeletonData> Stack() {
          {"skins", {{"default", {{"back", {{"a", rect("ff0000", 0, 0, 2)}}},
                                  {"front", {{"a", rect("ffffff", 0, 0, 2)}}},
                                  {"tip", {{"a", rect("0000ff", 2, 1, 0.5f)}}},
-                                 {"picture", {{"img", {{"type", "region"}, {"path", "Missing/Picture"}, {"x", -2},
+                                 {"picture", {{"img", {{"type", "region"}, {"path", "Rig/Picture"}, {"x", -2},
                                                        {"y", -2}, {"width", 1}, {"height", 1}}}}}}}}}});
 }
 
@@ -120,6 +125,39 @@ TEST_F(SkeletonRendererTest, RegionWithoutItsImageShowsThePlaceholderAndIsReport
     EXPECT_TRUE((Near(first, kMagenta, 8) && Near(second, kBlack, 8)) || (Near(first, kBlack, 8) && Near(second, kMagenta, 8)))
         << Describe(first) << " " << Describe(second);
     EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(SkeletonRendererTest, RegionShowsItsImageTheRightWayRound) {
+    // An image in quarters, from the top: red, green / blue, white.
+    auto root = std::filesystem::temp_directory_path() / ("skeleton_renderer_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Rig");
+    const Color32 quarters[2][2] = {{kRed, {0, 255, 0, 255}}, {kBlue, kWhite}};
+    std::vector<Color32> pixels;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) pixels.push_back(quarters[y / 4][x / 4]);
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 8, 8, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    int saved = IMG_SavePNG(image, (root / "Rig" / "Picture.png").string().c_str());
+    SDL_FreeSurface(image);
+    ASSERT_EQ(saved, 0);
+    auto savedRoots = Resources::Roots();
+    Resources::SetRoots({root});
+    Resources::ClearCache();
+    animation->skeleton()->SetAttachment("picture", "img");
+    Tick();
+    Resources::SetRoots(savedRoots);
+    Resources::ClearCache();
+    std::filesystem::remove_all(root);
+
+    // The region spans (-2.5, -2.5) to (-1.5, -1.5); quarters' middles.
+    struct Case {
+        Vector2 at;
+        Color32 expected;
+    };
+    const std::vector<Case> cases = {
+        {{-2.25f, -1.75f}, kRed}, {{-1.75f, -1.75f}, {0, 255, 0, 255}}, {{-2.25f, -2.25f}, kBlue}, {{-1.75f, -2.25f}, kWhite}};
+    for (const Case& c : cases)
+        EXPECT_TRUE(Near(AtWorld(c.at), c.expected, 8)) << c.at.x << ", " << c.at.y << ": " << Describe(AtWorld(c.at));
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(SkeletonRendererTest, NothingIsDrawnWithoutASkeleton) {
