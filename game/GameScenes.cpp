@@ -7,6 +7,7 @@
 #include "framework/MainThreadDispatcher.h"
 #include "framework/TimeServer.h"
 #include "framework/ui/CanvasManager.h"
+#include "game/AudioManager.h"
 #include "game/ConfigDataManager.h"
 #include "game/GameManager.h"
 #include "game/GlobalInfo.h"
@@ -28,6 +29,7 @@ void BuildMenuScene(engine::Scene&) {
     Place<ConfigDataManager>("ConfigDataManager");
     Place<Corvane::UI::CanvasManager>("CanvasManager");
     Place<GameTracking>("GameTracking");
+    Place<AudioManager>("AudioManager");
     Place<GameManager>("GameManager");
 }
 
