@@ -3,4 +3,7 @@
 
 #include "framework/Singleton.h"
 
-class BattleManager : public Corvane::SingletonMono<BattleManager> {};
+class BattleManager : public Corvane::SingletonMono<BattleManager> {
+public:
+    float GlobalDamageModifier = 1;  // +1 every 35 s of match time
+};
