@@ -22,6 +22,7 @@
 
 namespace engine {
 class BoxCollider2D;
+class GameObject;
 class Collider2D;
 class Transform;
 }  // namespace engine
@@ -223,12 +224,13 @@ private:
     void FindAttackBox();
     void FindBody();
     void FindComponents();
-    void CollectHitPoints(engine::Transform* under);
+    engine::GameObject* BuildSkeleton(const std::string& path, engine::Transform* holder);
+    void AddEffectAnimators(engine::GameObject* instance);
+    void CollectHitPoints();
     void RemoveSkeleton();
-    void PlayOnAnimators(int animHash, std::string_view animName, bool loop, bool force);
+    std::vector<Corvane::Anim::CVBaseAnimator*> Animators() const;
     void SpawnEffect(const std::string& prefab, engine::Vector3 position);
     void AnswerCounter(engine::Vector3 position, bool spawnEffect);
-    void TakeHitReaction(BasicState* reaction, const HitData& hit);
     void SetBodyFacing(bool right);
     void ResetBodyRight();
 

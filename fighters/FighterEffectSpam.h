@@ -20,7 +20,8 @@ public:
     static constexpr float kSpawnScale = 20;
 
     void Init();
-    // Instantiates the template with no parent and scales it up; null (logged) when the template is unknown.
+    // Instantiates the template with no parent and scales it up; null when the template is not registered
+    // (logged once per template).
     engine::Transform* SpawnPrefab(const std::string& prefab);
     void DespawnPrefab(engine::Transform* prefab);
     void DespawnPrefabs(const std::vector<engine::Ref<engine::Transform>>& prefabs);

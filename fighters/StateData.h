@@ -64,7 +64,7 @@ struct UltimateMoveData {
     std::vector<ParticleEffect> auraFx;
     float endTime = 0;
     float chargeEnergyTime = 0;
-    float pushSpeed = 0;  // beam struggle push per frame of tapping
+    float pushSpeed = 0;  // given to the beam in every tapped frame of a struggle
     float kiCost = 0;
 };
 
