@@ -1,7 +1,8 @@
 #pragma once
 // A headless battle floor: ground and two walls, the player's and the computer's fighter from the fighter
 // templates facing each other, scripted touch input for the player's fighter and a scripted input record for
-// the computer's, and readers for state, HP, KI and position.
+// the computer's, and readers for state, HP, KI and position. Every state class is included, so tests can
+// put a fighter into any of its states.
 
 #include "support/EngineFixture.h"
 
@@ -12,6 +13,25 @@
 #include "fighters/BattleInformation.h"
 #include "fighters/CharacterInfo.h"
 #include "fighters/Controller.h"
+#include "fighters/FighterPhysicController.h"
+#include "fighters/states/CharacterAssistJumpInState.h"
+#include "fighters/states/CharacterAssistJumpOutState.h"
+#include "fighters/states/CharacterAtkComboState.h"
+#include "fighters/states/CharacterBlockState.h"
+#include "fighters/states/CharacterChargeEnergyState.h"
+#include "fighters/states/CharacterCounterState.h"
+#include "fighters/states/CharacterDashState.h"
+#include "fighters/states/CharacterDeadState.h"
+#include "fighters/states/CharacterHitHardState.h"
+#include "fighters/states/CharacterHitNormalState.h"
+#include "fighters/states/CharacterIdleState.h"
+#include "fighters/states/CharacterMoveState.h"
+#include "fighters/states/CharacterNormalSkillState.h"
+#include "fighters/states/CharacterSuperSkillState.h"
+#include "fighters/states/CharacterTeleportState.h"
+#include "fighters/states/CharacterUltimateSkillState.h"
+#include "fighters/states/CharacterWinState.h"
+#include "fighters/states/NullState.h"
 
 #include <memory>
 #include <string>
