@@ -41,6 +41,13 @@
 namespace testsupport {
 
 class TestFloor : public EngineFixture {
+public:
+    // A definition with plain numbers: 1000 HP, 100 KI, walking 60, the shipped rig, four combo steps and a
+    // hit definition for every index (Normal, 10 damage, counterable, except the counter's own hits).
+    static std::shared_ptr<CharacterInfo> TestLevel();
+    // The shipped definitions by name, e.g. {"Aren_1", "Aren_2"}.
+    static BaseCharacter::Levels ShippedLevels(const std::vector<std::string>& names);
+
 protected:
     static constexpr float kLeftWall = -150;   // the left wall's right face
     static constexpr float kRightWall = 150;   // the right wall's left face
@@ -50,12 +57,6 @@ protected:
 
     TestFloor();
     ~TestFloor() override;
-
-    // A definition with plain numbers: 1000 HP, 100 KI, walking 60, the shipped rig, four combo steps and a
-    // hit definition for every index (Normal, 10 damage, counterable, except the counter's own hits).
-    static std::shared_ptr<CharacterInfo> TestLevel();
-    // The shipped definitions by name, e.g. {"Aren_1", "Aren_2"}.
-    static BaseCharacter::Levels ShippedLevels(const std::vector<std::string>& names);
 
     // Builds the floor and both fighters, sets them up and starts the fight.
     void Start(BaseCharacter::Levels playerLevels = {TestLevel()}, BaseCharacter::Levels npcLevels = {TestLevel()},
