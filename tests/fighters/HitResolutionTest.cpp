@@ -4,6 +4,8 @@
 #include "battle/TutorialManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "fighters/CheckAtkCollider.h"
 
 #include <gtest/gtest.h>
 
@@ -285,6 +287,35 @@ TEST_F(HitResolutionTest, ComboPressLandsThroughTheSkeletonsImpactEvent) {
     EXPECT_EQ(HP(npc), 990);
     EXPECT_EQ(State(npc), S::HitNormalStateID);
     EXPECT_EQ(State(player), S::AtkComboStateID);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CheckAtkCollider, TruncateHitMovesTheContactToTheAttackersHalf) {
+    engine::Application app;
+    engine::GameObject* victim = app.CreateGameObject("victim");
+    victim->transform()->SetPosition({10, 0, 0});
+    auto* box = victim->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({4, 4});
+    struct Case {
+        float referenceX, contactX, resultX;
+    };
+    const std::vector<Case> cases = {
+        {0, 11, 9.99f},   // from the left: never past the centre
+        {0, 8.5f, 8.5f},  // already on the attacker's half
+        {20, 9, 10.01f},  // from the right
+        {20, 11.5f, 11.5f},
+    };
+    for (const auto& c : cases) {
+        engine::RaycastHit2D hit;
+        hit.collider = box;
+        hit.point = {c.contactX, 1};
+        engine::Vector2 p = CheckAtkCollider::TruncateHit({c.referenceX, 0}, hit);
+        EXPECT_NEAR(p.x, c.resultX, 1e-4) << c.referenceX << " " << c.contactX;
+        EXPECT_EQ(p.y, 1);
+    }
 }
 
 }  // namespace
