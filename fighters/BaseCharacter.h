@@ -231,6 +231,7 @@ private:
     std::vector<Corvane::Anim::CVBaseAnimator*> Animators() const;
     void SpawnEffect(const std::string& prefab, engine::Vector3 position);
     void AnswerCounter(engine::Vector3 position, bool spawnEffect);
+    void LogMissingHit(HitDataIndexName index);
     void SetBodyFacing(bool right);
     void ResetBodyRight();
 
@@ -243,4 +244,5 @@ private:
     int mMaxHP = 0;
     std::vector<std::unique_ptr<BasicState>> mStates;
     std::vector<engine::Subscription> mAnimatorSubscriptions;
+    std::uint32_t mMissingHitsLogged = 0;  // a bit per hit index
 };

@@ -26,20 +26,13 @@
 #include "fighters/states/NullState.h"
 #include "game/AudioHandle.h"
 
-#include <array>
-
-namespace {
-
-// Once per index for the run: a definition that lacks one would otherwise log on every blow.
-void LogMissingHit(HitDataIndexName index) {
-    static std::array<bool, kHitDataIndexNames.size()> logged{};
-    auto i = static_cast<std::size_t>(index);
-    if (i >= logged.size() || logged[i]) return;
-    logged[i] = true;
+// Once per fighter and index: a definition that lacks one would otherwise log on every blow.
+void BaseCharacter::LogMissingHit(HitDataIndexName index) {
+    auto i = static_cast<std::uint32_t>(index);
+    if (i >= kHitDataIndexNames.size() || (mMissingHitsLogged & (1u << i))) return;
+    mMissingHitsLogged |= 1u << i;
     engine::Log::Warning("Hit definition missing, hit skipped: {}", kHitDataIndexNames[i]);
 }
-
-}  // namespace
 
 void BaseCharacter::MakeFSM() {
     nullState = Own(std::make_unique<NullState>(this));

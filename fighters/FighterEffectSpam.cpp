@@ -5,9 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
-#include <set>
-#include <string>
-
 void FighterEffectSpam::Init() {
     if (transform()->childCount() > 0) _trans = transform()->GetChild(0);
 }
@@ -16,8 +13,7 @@ engine::Transform* FighterEffectSpam::SpawnPrefab(const std::string& prefab) {
     // Effect and special-move templates arrive with their own components; until one is registered its
     // records are skipped, logged once per template.
     if (!engine::Resources::HasTemplate(prefab)) {
-        static std::set<std::string, std::less<>> reported;
-        if (reported.insert(prefab).second) engine::Log::Warning("Template not registered, spawn skipped: {}", prefab);
+        if (mReported.insert(prefab).second) engine::Log::Warning("Template not registered, spawn skipped: {}", prefab);
         return nullptr;
     }
     engine::GameObject* spawned = engine::Resources::Instantiate(prefab);

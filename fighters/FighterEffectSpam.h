@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
 
     void Init();
     // Instantiates the template with no parent and scales it up; null when the template is not registered
-    // (logged once per template).
+    // (logged once per template and fighter).
     engine::Transform* SpawnPrefab(const std::string& prefab);
     void DespawnPrefab(engine::Transform* prefab);
     void DespawnPrefabs(const std::vector<engine::Ref<engine::Transform>>& prefabs);
@@ -37,4 +38,5 @@ public:
 
 private:
     engine::Ref<engine::Transform> _trans;
+    std::set<std::string, std::less<>> mReported;  // templates found missing
 };

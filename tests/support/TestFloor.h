@@ -1,76 +1,15 @@
 #pragma once
-// A headless battle floor: ground and two walls, the player's and the computer's fighter from the fighter
-// templates facing each other, scripted touch input for the player's fighter and a scripted input record for
-// the computer's, and readers for state, HP, KI and position.
+// The fighter floor as a test fixture: a fresh application per test with the floor on it.
 
 #include "support/EngineFixture.h"
-
-#include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInputSource.h"
-#include "engine/input/TouchControls.h"
-#include "fighters/BaseCharacter.h"
-#include "fighters/BattleInformation.h"
-#include "fighters/CharacterInfo.h"
-#include "fighters/Controller.h"
-
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "support/FighterFloor.h"
 
 namespace testsupport {
 
-class TestFloor : public EngineFixture {
+class TestFloor : public EngineFixture, public FighterFloor {
 protected:
-    static constexpr float kLeftWall = -150;   // the left wall's right face
-    static constexpr float kRightWall = 150;   // the right wall's left face
-    static constexpr float kStandY = 17;       // a fighter's root standing on the ground line y = 0
-    static constexpr engine::Vector2 kStickCentre{200, 200};
-    static constexpr float kStickRadius = 100;
-
-    TestFloor();
-    ~TestFloor() override;
-
-    // A definition with plain numbers: 1000 HP, 100 KI, walking 60, the shipped rig, four combo steps and a
-    // hit definition for every index (Normal, 10 damage, counterable, except the counter's own hits).
-    static std::shared_ptr<CharacterInfo> TestLevel();
-    // The shipped definitions by name, e.g. {"Aren_1", "Aren_2"}.
-    static BaseCharacter::Levels ShippedLevels(const std::vector<std::string>& names);
-
-    // Builds the floor and both fighters, sets them up and starts the fight.
-    void Start(BaseCharacter::Levels playerLevels = {TestLevel()}, BaseCharacter::Levels npcLevels = {TestLevel()},
-               float playerX = -30, float npcX = 30, bool startFight = true);
-
-    // The player's touch controls: a tap goes down and up within the next frame.
-    void Tap(std::string_view button);
-    void Hold(std::string_view button);
-    void Release(std::string_view button);
-    // Any deflection; full deflection at length 1.
-    void Stick(engine::Vector2 direction);
-    void ReleaseStick();
-
-    // Ground "bottom" with its top at y = 0 (layer "MAP") and the walls "left" and "right" (layer "WALL").
-    void BuildMap();
-
-    Controller& NpcInput() { return *npc->inputCtr; }
-
-    static StateID State(const BaseCharacter* f) { return f->stateID(); }
-    static int HP(const BaseCharacter* f) { return f->HP(); }
-    static float KI(const BaseCharacter* f) { return f->KI(); }
-    static engine::Vector3 Position(const BaseCharacter* f) { return f->transform()->position(); }
-
-    engine::ScriptedInputSource source;
-    engine::InputSystem input{*app, &source};
-    engine::TouchControls controls{input};
-    std::shared_ptr<BattleInformation> playerInfo = std::make_shared<BattleInformation>();
-    std::shared_ptr<BattleInformation> npcInfo = std::make_shared<BattleInformation>();
-    BaseCharacter* player = nullptr;
-    BaseCharacter* npc = nullptr;
-
-private:
-    engine::Vector2 ButtonCentre(std::string_view button) const;
-    std::int64_t ButtonPointer(std::string_view button) const;
-    bool stickDown_ = false;
+    TestFloor() : FighterFloor(*app) {}
+    using EngineFixture::Tick;
 };
 
 }  // namespace testsupport

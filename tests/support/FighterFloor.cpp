@@ -1,4 +1,4 @@
-#include "support/TestFloor.h"
+#include "support/FighterFloor.h"
 
 #include "battle/BattleManager.h"
 #include "engine/core/Layers.h"
@@ -37,10 +37,10 @@ HitData TestHit(HitDataIndexName index) {
 
 }  // namespace
 
-TestFloor::TestFloor() = default;
-TestFloor::~TestFloor() = default;
+FighterFloor::FighterFloor(engine::Application& app) : floorApp(app) {}
+FighterFloor::~FighterFloor() = default;
 
-std::shared_ptr<CharacterInfo> TestFloor::TestLevel() {
+std::shared_ptr<CharacterInfo> FighterFloor::TestLevel() {
     auto level = std::make_shared<CharacterInfo>();
     level->name = "TestFighter";
     level->animatorController = "Skeletons/Fighter";
@@ -63,19 +63,19 @@ std::shared_ptr<CharacterInfo> TestFloor::TestLevel() {
     return level;
 }
 
-BaseCharacter::Levels TestFloor::ShippedLevels(const std::vector<std::string>& names) {
+BaseCharacter::Levels FighterFloor::ShippedLevels(const std::vector<std::string>& names) {
     BaseCharacter::Levels levels;
     for (const auto& name : names) levels.push_back(engine::Resources::Load<CharacterInfo>("CharacterInfo/" + name));
     return levels;
 }
 
-void TestFloor::BuildMap() {
-    AddBlock(*app, "bottom", "MAP", {0, -10}, {1000, 20});
-    AddBlock(*app, "left", "WALL", {kLeftWall - 10, 100}, {20, 400});
-    AddBlock(*app, "right", "WALL", {kRightWall + 10, 100}, {20, 400});
+void FighterFloor::BuildMap() {
+    AddBlock(floorApp, "bottom", "MAP", {0, -10}, {1000, 20});
+    AddBlock(floorApp, "left", "WALL", {kLeftWall - 10, 100}, {20, 400});
+    AddBlock(floorApp, "right", "WALL", {kRightWall + 10, 100}, {20, 400});
 }
 
-void TestFloor::Start(BaseCharacter::Levels playerLevels, BaseCharacter::Levels npcLevels, float playerX, float npcX,
+void FighterFloor::Start(BaseCharacter::Levels playerLevels, BaseCharacter::Levels npcLevels, float playerX, float npcX,
                       bool startFight) {
     BuildMap();
     FighterTemplates::Register();
@@ -93,36 +93,36 @@ void TestFloor::Start(BaseCharacter::Levels playerLevels, BaseCharacter::Levels 
     player->InitFighter(0, playerInfo, npcInfo, std::move(playerLevels));
     npc->InitFighter(1, npcInfo, playerInfo, std::move(npcLevels));
     // Two frames: the fighters land on the ground line.
-    Tick(2);
+    floorApp.Tick(2, kFrameStep);
     if (startFight) {
         player->StartFight();
         npc->StartFight();
     }
 }
 
-Vector2 TestFloor::ButtonCentre(std::string_view button) const {
+Vector2 FighterFloor::ButtonCentre(std::string_view button) const {
     return {1000 + 80 * static_cast<float>(ButtonPointer(button)), 200};
 }
 
-std::int64_t TestFloor::ButtonPointer(std::string_view button) const {
+std::int64_t FighterFloor::ButtonPointer(std::string_view button) const {
     const auto& names = engine::TouchControls::kButtonNames;
     return std::find(names.begin(), names.end(), button) - names.begin() + 1;
 }
 
-void TestFloor::Tap(std::string_view button) {
+void FighterFloor::Tap(std::string_view button) {
     Hold(button);
     Release(button);
 }
 
-void TestFloor::Hold(std::string_view button) {
+void FighterFloor::Hold(std::string_view button) {
     Vector2 at = ButtonCentre(button);
     controls.SetButtonArea(button, engine::ScreenArea::Rectangle(at, {60, 60}));
     source.PointerDown(ButtonPointer(button), at);
 }
 
-void TestFloor::Release(std::string_view button) { source.PointerUp(ButtonPointer(button), ButtonCentre(button)); }
+void FighterFloor::Release(std::string_view button) { source.PointerUp(ButtonPointer(button), ButtonCentre(button)); }
 
-void TestFloor::Stick(Vector2 direction) {
+void FighterFloor::Stick(Vector2 direction) {
     constexpr std::int64_t kStickPointer = 100;
     controls.SetStickArea(kStickCentre, kStickRadius);
     Vector2 at = kStickCentre + direction * kStickRadius;
@@ -131,7 +131,7 @@ void TestFloor::Stick(Vector2 direction) {
     stickDown_ = true;
 }
 
-void TestFloor::ReleaseStick() {
+void FighterFloor::ReleaseStick() {
     if (stickDown_) source.PointerUp(100, kStickCentre);
     stickDown_ = false;
 }
