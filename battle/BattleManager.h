@@ -3,4 +3,13 @@
 
 #include "framework/Singleton.h"
 
-class BattleManager : public Corvane::SingletonMono<BattleManager> {};
+#include <memory>
+
+class BattleInformation;
+
+class BattleManager : public Corvane::SingletonMono<BattleManager> {
+public:
+    std::shared_ptr<BattleInformation> PlayerInfo;  // the left side
+    std::shared_ptr<BattleInformation> NPCInfo;     // the right side
+    float GlobalDamageModifier = 1;                 // +1 every 35 s of match time
+};

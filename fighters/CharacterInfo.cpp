@@ -9,7 +9,7 @@ namespace {
 void CheckAttachmentConfigs(const std::vector<std::string>& configs) {
     for (std::size_t i = 0; i < configs.size(); ++i)
         if (std::count(configs[i].begin(), configs[i].end(), '/') < 2)
-            throw DefinitionReader::FieldError("attachmentConfigs[" + std::to_string(i) + "]",
+            throw DefinitionReader::FieldError("attachmentConfigs" + DefinitionReader::IndexPath(i),
                                                "must name a slot and an attachment");
 }
 

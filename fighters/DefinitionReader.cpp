@@ -15,11 +15,19 @@ template <std::size_t N>
 std::array<float, N> Numbers(const nlohmann::json& j) {
     if (!j.is_array() || j.size() != N) throw FieldError("", "must be a list of " + std::to_string(N) + " numbers");
     std::array<float, N> out{};
-    for (std::size_t i = 0; i < N; ++i) Inside("[" + std::to_string(i) + "]", [&] { Read(j[i], out[i]); });
+    for (std::size_t i = 0; i < N; ++i) Inside(IndexPath(i), [&] { Read(j[i], out[i]); });
     return out;
 }
 
 }  // namespace
+
+// Appended rather than concatenated: g++ 12 at -O3 reports a false overlap in "[" + ... + "]".
+std::string IndexPath(std::size_t i) {
+    std::string s(1, '[');
+    s += std::to_string(i);
+    s += ']';
+    return s;
+}
 
 FieldError::FieldError(std::string path, const std::string& reason)
     : std::runtime_error(Message(path, reason)), path_(std::move(path)), reason_(reason) {}

@@ -60,18 +60,21 @@ void Inside(std::string_view where, F&& read) {
     }
 }
 
+// "[i]", the path of a list entry.
+std::string IndexPath(std::size_t i);
+
 template <typename T>
 void Read(const nlohmann::json& j, std::vector<T>& out) {
     if (!j.is_array()) throw FieldError("", "must be a list");
     out.clear();
     out.resize(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) Inside("[" + std::to_string(i) + "]", [&] { Read(j[i], out[i]); });
+    for (std::size_t i = 0; i < j.size(); ++i) Inside(IndexPath(i), [&] { Read(j[i], out[i]); });
 }
 
 template <typename T, std::size_t N>
 void Read(const nlohmann::json& j, std::array<T, N>& out) {
     if (!j.is_array() || j.size() != N) throw FieldError("", "must be a list of " + std::to_string(N));
-    for (std::size_t i = 0; i < N; ++i) Inside("[" + std::to_string(i) + "]", [&] { Read(j[i], out[i]); });
+    for (std::size_t i = 0; i < N; ++i) Inside(IndexPath(i), [&] { Read(j[i], out[i]); });
 }
 
 // An enum value by its name in a table indexed by value.

@@ -1,0 +1,9 @@
+#include "fighters/NpcControl.h"
+
+#include "fighters/Controller.h"
+
+void NpcControl::InitFighter(int id, std::shared_ptr<BattleInformation> ourInfo,
+                             std::shared_ptr<BattleInformation> enemyInfo, Levels levels) {
+    BaseCharacter::InitFighter(id, std::move(ourInfo), std::move(enemyInfo), std::move(levels));
+    inputCtr = std::make_unique<Controller>();
+}

@@ -1,0 +1,5 @@
+#include "fighters/states/CharacterWinState.h"
+
+#include "fighters/BaseCharacter.h"
+
+void CharacterWinState::EnterState() { _parent->StopFacingEnemy(); }
