@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonRenderer.h"
 #include "fighters/ChargeColorControl.h"
 #include "fighters/GhostEffectSkeleton.h"
 #include "fighters/RedirectHitDataIndex.h"
@@ -82,6 +83,7 @@ GameObject* BaseCharacter::BuildSkeleton(const std::string& path, Transform* hol
     GameObject* instance = engine::Application::Current().CreateGameObject(LastPart(path), holder);
     auto* skeleton = instance->AddComponent<SkeletonAnimation>();
     if (auto data = Corvane::Anim::SkeletonAssetLoader::Load(path)) skeleton->Initialize(std::move(data));
+    instance->AddComponent<engine::skeleton::SkeletonRenderer>();
     engine::skeleton::BoneFollower::CreatePointFollowers(*skeleton, kHitPoint);
     engine::skeleton::BoneFollower::CreatePointFollowers(*skeleton, kWeaponHitPoint);
     return instance;

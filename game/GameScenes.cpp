@@ -11,6 +11,7 @@
 #include "game/ConfigDataManager.h"
 #include "game/GameManager.h"
 #include "game/GlobalInfo.h"
+#include "fighters/FighterTemplates.h"
 #include "menus/MenuTemplates.h"
 #include "skills/EffectTemplates.h"
 #include "services/TrackingManager.h"
@@ -41,6 +42,7 @@ void BuildBattleScene(engine::Scene&) { Place<BattleManager>("BattleManager"); }
 void RegisterGameScenes() {
     RegisterMenuTemplates();
     RegisterEffectTemplates();
+    FighterTemplates::Register();
     engine::SceneManager::RegisterBuilder(kMenuSceneIndex, "Menu", BuildMenuScene);
     engine::SceneManager::RegisterBuilder(kBattleSceneIndex, "Battle", BuildBattleScene);
 }
