@@ -152,7 +152,7 @@ engine::GameObject* BuildPolicyPopup(engine::Transform* parent) {
     auto* panel = Panel("Panel", root, {0.5f, 0.5f}, {0, 0}, {1120, 660}, {0.12f, 0.13f, 0.22f, 1}, 50)->gameObject();
     Label("Title", panel, {0, 235}, {1000, 100}, "Privacy Policy", 64, Color::White());
     Label("Content", panel, {0, 40}, {940, 260},
-          "Ki Clash keeps your progress and play statistics on this device. Read our privacy policy to see what we keep and why.",
+          "Ki Clash keeps your progress and play statistics on this device, to save your game and to make it better. Accept to start playing.",
           40, {0.85f, 0.87f, 0.93f, 1}, false);
     auto* button = Panel("ButtonOk", panel, {0.5f, 0.5f}, {0, -215}, {380, 116}, {0.24f, 0.68f, 0.34f, 1}, 58);
     popup->ButtonOk = button->gameObject()->AddComponent<engine::ui::Button>();
