@@ -12,6 +12,7 @@
 #include "engine/render/OffscreenRenderBackend.h"
 #include "engine/render/WindowRenderBackend.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameScenes.h"
 
 #include <SDL.h>
@@ -83,6 +84,7 @@ int RunHeadless(engine::Application& app, const Options& options) {
     engine::Graphics graphics(app, offscreen ? static_cast<engine::RenderBackend&>(*offscreen) : nothing);
     engine::InputSystem input(app);
     engine::TouchControls controls(input);
+    engine::ui::UiSystem ui(graphics, input);
     engine::SceneManager::LoadScene(kMenuSceneIndex);
 
     long frame = 0;
@@ -105,6 +107,7 @@ int RunWindowed(engine::Application& app, engine::Window& window, const Options&
     engine::SdlInputSource source;
     engine::InputSystem input(app, &source);
     engine::TouchControls controls(input);
+    engine::ui::UiSystem ui(graphics, input);
     engine::Haptics::Open();
     engine::SceneManager::LoadScene(kMenuSceneIndex);
 

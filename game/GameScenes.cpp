@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "engine/core/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/MainThreadDispatcher.h"
@@ -23,7 +24,16 @@ void Place(const char* name) {
     engine::CreateGameObject(name)->AddComponent<T>();
 }
 
+// The menus draw over this camera's clear colour.
+void PlaceMenuCamera() {
+    auto* go = engine::CreateGameObject("Main Camera");
+    go->SetTag(engine::Camera::kMainCameraTag);
+    go->transform()->SetPosition({0, 0, -10});
+    go->AddComponent<engine::Camera>()->backgroundColor = {0.06f, 0.06f, 0.1f, 1};
+}
+
 void BuildMenuScene(engine::Scene&) {
+    PlaceMenuCamera();
     Place<GlobalInfo>("GlobalInfo");
     Place<engine::ui::EventSystem>("EventSystem");
     Place<Corvane::MainThreadDispatcher>("MainThreadDispatcher");

@@ -1,26 +1,170 @@
 #include "menus/MenuTemplates.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/render/TextureFactory.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTextures.h"
 #include "menus/FlashScreen.h"
 #include "menus/MainMenu.h"
 #include "menus/PolicyPopup.h"
 
+#include <algorithm>
+
 namespace {
 
-template <typename Menu>
-void RegisterMenu(const std::string& identifier) {
-    engine::Resources::RegisterTemplate("UI/" + identifier, [identifier](engine::Transform* parent) {
-        auto* root = engine::CreateGameObject(identifier, parent);
-        root->AddComponent<Menu>();
-        return root;
-    });
+using engine::Color;
+using engine::Vector2;
+using engine::ui::Image;
+using engine::ui::RectTransform;
+using engine::ui::Text;
+using engine::ui::TextAnchor;
+
+constexpr const char* kSplashSky = "Generated/SplashSky";
+constexpr const char* kMenuSky = "Generated/MenuSky";
+constexpr const char* kGlow = "Generated/Glow";
+constexpr const char* kRock = "Generated/Rock";
+
+constexpr Color kGold{1, 0.84f, 0.3f, 1};
+constexpr Color kShadow{0, 0, 0, 0.55f};
+
+void RegisterMenuTextures() {
+    using engine::TextureFactory;
+    using engine::ui::UiTextures;
+    UiTextures::Register(kSplashSky, TextureFactory::LinearGradient(4, 256, {0.03f, 0.03f, 0.1f, 1}, {0.22f, 0.08f, 0.32f, 1}));
+    UiTextures::Register(kMenuSky, TextureFactory::LinearGradient(4, 256, {0.96f, 0.56f, 0.28f, 1}, {0.12f, 0.2f, 0.48f, 1}));
+    UiTextures::Register(kGlow, TextureFactory::Circle(256, Color::White(), 1));
+    UiTextures::Register(kRock, TextureFactory::Noise(256, 64, 11, 12, {0.08f, 0.06f, 0.1f, 1}, {0.2f, 0.15f, 0.2f, 1}));
+}
+
+// A rectangle centred on an anchor point of its parent (fractions, 0.5 = centre), offset and sized in canvas units.
+RectTransform* Place(engine::GameObject* object, Vector2 anchor, Vector2 offset, Vector2 size) {
+    auto* rt = RectTransform::Ensure(object);
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->sizeDelta = size;
+    rt->SetAnchoredPosition(offset);
+    return rt;
+}
+
+engine::GameObject* FullScreenRoot(const std::string& name, engine::Transform* parent) {
+    auto* root = engine::CreateGameObject(name, parent);
+    RectTransform::Ensure(root)->StretchToParent();
+    return root;
+}
+
+Image* FullScreenImage(const char* name, engine::GameObject* parent, Color color, const char* texture = "") {
+    auto* go = engine::CreateGameObject(name, parent->transform());
+    RectTransform::Ensure(go)->StretchToParent();
+    auto* image = go->AddComponent<Image>();
+    image->color = color;
+    image->sprite.texture = texture;
+    return image;
+}
+
+Image* Panel(const char* name, engine::GameObject* parent, Vector2 anchor, Vector2 offset, Vector2 size, Color color, float radius,
+             const char* texture = "") {
+    auto* go = engine::CreateGameObject(name, parent->transform());
+    Place(go, anchor, offset, size);
+    auto* image = go->AddComponent<Image>();
+    image->color = color;
+    image->cornerRadius = radius;
+    image->sprite.texture = texture;
+    return image;
+}
+
+Text* Label(const char* name, engine::GameObject* parent, Vector2 offset, Vector2 size, const std::string& text, int fontSize, Color color,
+            bool bold = true) {
+    auto* go = engine::CreateGameObject(name, parent->transform());
+    Place(go, {0.5f, 0.5f}, offset, size);
+    auto* label = go->AddComponent<Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->bold = bold;
+    label->color = color;
+    label->alignment = TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
+// A title with a soft drop shadow under it.
+void Title(engine::GameObject* parent, Vector2 offset, int fontSize) {
+    Vector2 size{1600, fontSize * 1.5f};
+    Label("TitleShadow", parent, offset + Vector2{6, -6}, size, "Ki Clash", fontSize, kShadow);
+    Label("Title", parent, offset, size, "Ki Clash", fontSize, kGold);
+}
+
+// Keeps the splash up while the game loads, then lets it fade once the main menu has been shown, so it
+// neither hides nor blocks what opens under it.
+class SplashFade : public engine::Behaviour {
+public:
+    static constexpr float kFadeSeconds = 0.5f;
+
+    void OnEnable() override {
+        if (auto* group = Group()) {
+            group->alpha = 1;
+            group->blocksRaycasts = true;
+        }
+    }
+    void Update() override {
+        auto* group = Group();
+        if (!group || !MainMenu::HasVisitMainMenu) return;
+        group->blocksRaycasts = false;
+        group->alpha = std::max(0.0f, group->alpha - engine::Time::unscaledDeltaTime() / kFadeSeconds);
+    }
+
+private:
+    engine::ui::CanvasGroup* Group() const { return GetComponent<engine::ui::CanvasGroup>(); }
+};
+
+engine::GameObject* BuildFlashScreen(engine::Transform* parent) {
+    auto* root = FullScreenRoot("FlashScreen", parent);
+    root->AddComponent<FlashScreen>();
+    root->AddComponent<engine::ui::CanvasGroup>();
+    root->AddComponent<SplashFade>();
+    FullScreenImage("Background", root, Color::White(), kSplashSky);
+    Panel("Glow", root, {0.5f, 0.5f}, {0, 0}, {1300, 1300}, {1, 0.55f, 0.15f, 0.5f}, 0, kGlow);
+    Title(root, {0, 40}, 200);
+    Panel("Underline", root, {0.5f, 0.5f}, {0, -110}, {760, 16}, {1, 0.6f, 0.2f, 1}, 8);
+    return root;
+}
+
+engine::GameObject* BuildMainMenu(engine::Transform* parent) {
+    auto* root = FullScreenRoot("MainMenu", parent);
+    root->AddComponent<MainMenu>();
+    FullScreenImage("BGImage", root, Color::White(), kMenuSky);
+    Panel("Sun", root, {0.5f, 0}, {0, 260}, {900, 900}, {1, 0.85f, 0.5f, 0.7f}, 0, kGlow);
+    Panel("Ground", root, {0.5f, 0}, {0, 120}, {4000, 240}, Color::White(), 0, kRock);
+    auto* banner = Panel("TitlePanel", root, {0.5f, 1}, {0, -170}, {1000, 220}, {0.07f, 0.07f, 0.16f, 0.88f}, 48)->gameObject();
+    Title(banner, {0, 0}, 130);
+    return root;
+}
+
+engine::GameObject* BuildPolicyPopup(engine::Transform* parent) {
+    auto* root = FullScreenRoot("PolicyPopup", parent);
+    auto* popup = root->AddComponent<PolicyPopup>();
+    FullScreenImage("Dim", root, {0, 0, 0, 0.6f});
+    Panel("PanelBorder", root, {0.5f, 0.5f}, {0, 0}, {1132, 672}, {1, 0.6f, 0.2f, 1}, 56);
+    auto* panel = Panel("Panel", root, {0.5f, 0.5f}, {0, 0}, {1120, 660}, {0.12f, 0.13f, 0.22f, 1}, 50)->gameObject();
+    Label("Title", panel, {0, 235}, {1000, 100}, "Privacy Policy", 64, Color::White());
+    Label("Content", panel, {0, 40}, {940, 260},
+          "Ki Clash keeps your progress and play statistics on this device, to save your game and to make it better. Accept to start playing.",
+          40, {0.85f, 0.87f, 0.93f, 1}, false);
+    auto* button = Panel("ButtonOk", panel, {0.5f, 0.5f}, {0, -215}, {380, 116}, {0.24f, 0.68f, 0.34f, 1}, 58);
+    popup->ButtonOk = button->gameObject()->AddComponent<engine::ui::Button>();
+    Label("Label", button->gameObject(), {0, 0}, {380, 116}, "Accept", 54, Color::White());
+    return root;
 }
 
 }  // namespace
 
 void RegisterMenuTemplates() {
-    RegisterMenu<FlashScreen>("FlashScreen");
-    RegisterMenu<MainMenu>("MainMenu");
-    RegisterMenu<PolicyPopup>("Popup/PolicyPopup");
+    RegisterMenuTextures();
+    engine::Resources::RegisterTemplate("UI/FlashScreen", BuildFlashScreen);
+    engine::Resources::RegisterTemplate("UI/MainMenu", BuildMainMenu);
+    engine::Resources::RegisterTemplate("UI/Popup/PolicyPopup", BuildPolicyPopup);
 }

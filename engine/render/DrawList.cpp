@@ -23,6 +23,13 @@ void DrawList::AddQuad(const Vector2 (&corners)[4], Color32 color) {
     AddQuad(corners, color, kNoUv);
 }
 
+void DrawList::SetClip(const std::optional<PixelRect>& clip) {
+    if (clip == clip_) return;
+    Flush();
+    clip_ = clip;
+    backend_->SetClipRect(clip_);
+}
+
 void DrawList::Flush() {
     if (!indices_.empty()) {
         backend_->DrawTriangles(texture_, blend_, vertices_, indices_);

@@ -5,6 +5,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,8 @@ public:
     // A quad of four corners given in order around it.
     void AddQuad(const Vector2 (&corners)[4], Color32 color, const Vector2 (&uvs)[4]);
     void AddQuad(const Vector2 (&corners)[4], Color32 color);
+    // Limits the triangles added from now on to the rectangle (empty: no limit), flushing what came before.
+    void SetClip(const std::optional<PixelRect>& clip);
     void Flush();
 
     std::size_t trianglesDrawn() const { return trianglesDrawn_; }
@@ -39,6 +42,7 @@ private:
     RenderBackend* backend_;
     const Texture* texture_ = nullptr;
     BlendMode blend_ = BlendMode::Alpha;
+    std::optional<PixelRect> clip_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::size_t trianglesDrawn_ = 0;

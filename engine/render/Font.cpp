@@ -54,12 +54,16 @@ TTF_Font* Open(const std::string& path, int size) {
     return font;
 }
 
+TTF_Font* Face(int pixelSize, bool bold) {
+    auto& c = Cache();
+    return Open(bold ? c.bold : c.regular, std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize));
+}
+
 }  // namespace
 
 std::shared_ptr<const Texture> Font::Rasterize(std::string_view text, int pixelSize, bool bold) {
     if (text.empty()) return nullptr;
-    auto& c = Cache();
-    TTF_Font* font = Open(bold ? c.bold : c.regular, std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize));
+    TTF_Font* font = Face(pixelSize, bold);
     if (!font) return nullptr;
     std::string line(text);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), SDL_Color{255, 255, 255, 255}, 0);
@@ -70,6 +74,22 @@ std::shared_ptr<const Texture> Font::Rasterize(std::string_view text, int pixelS
     auto texture = Texture::FromSurface(rendered, "text");
     SDL_FreeSurface(rendered);
     return texture;
+}
+
+std::optional<int> Font::TextWidth(std::string_view text, int pixelSize, bool bold) {
+    TTF_Font* font = Face(pixelSize, bold);
+    if (!font) return std::nullopt;
+    if (text.empty()) return 0;
+    std::string line(text);
+    int width = 0;
+    if (TTF_SizeUTF8(font, line.c_str(), &width, nullptr) != 0) return std::nullopt;
+    return width;
+}
+
+std::optional<int> Font::LineSkip(int pixelSize, bool bold) {
+    TTF_Font* font = Face(pixelSize, bold);
+    if (!font) return std::nullopt;
+    return TTF_FontLineSkip(font);
 }
 
 void Font::SetPaths(std::string regular, std::string bold) {

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ public:
 
     // White glyphs on clear pixels, lines split at '\n'; null for empty text or a missing font.
     static std::shared_ptr<const Texture> Rasterize(std::string_view text, int pixelSize, bool bold);
+    // Width of one line of text in pixels, and the distance from one line to the next; empty without a font.
+    static std::optional<int> TextWidth(std::string_view text, int pixelSize, bool bold);
+    static std::optional<int> LineSkip(int pixelSize, bool bold);
     // Tests point the faces elsewhere; closes the fonts opened so far.
     static void SetPaths(std::string regular, std::string bold);
     static void CloseAll();

@@ -30,6 +30,7 @@ void Graphics::RenderFrame() {
     SortRenderers();
     for (Camera* camera : cameras) DrawCamera(*camera);
     overlays_.Invoke(drawList_);
+    drawList_.SetClip(std::nullopt);
     drawList_.Flush();
     backend_->EndFrame();
     trianglesLastFrame_ = drawList_.trianglesDrawn() - trianglesBefore;
@@ -56,6 +57,7 @@ void Graphics::DrawCamera(Camera& camera) {
     RenderContext context{drawList_, camera.WorldToPixels()};
     for (const SortEntry& e : sorted_)
         if (camera.Sees(e.renderer->gameObject()->layer())) e.renderer->Draw(context);
+    cameraOverlays_.Invoke(camera, drawList_);
 }
 
 }  // namespace engine

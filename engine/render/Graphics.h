@@ -28,6 +28,10 @@ public:
     void RenderFrame();
     // Screen-space drawing after the cameras (UI canvases): the draw list takes pixels from the top-left.
     [[nodiscard]] Subscription AddOverlay(std::function<void(DrawList&)> draw) { return overlays_.Subscribe(std::move(draw)); }
+    // Screen-space drawing right after one camera's renderers (UI canvases drawn through that camera).
+    [[nodiscard]] Subscription AddCameraOverlay(std::function<void(Camera&, DrawList&)> draw) {
+        return cameraOverlays_.Subscribe(std::move(draw));
+    }
 
     std::size_t trianglesLastFrame() const { return trianglesLastFrame_; }
 
@@ -45,6 +49,7 @@ private:
     RenderBackend* backend_;
     DrawList drawList_;
     Event<DrawList&> overlays_;
+    Event<Camera&, DrawList&> cameraOverlays_;
     std::vector<SortEntry> sorted_;
     std::size_t trianglesLastFrame_ = 0;
     Subscription hook_;

@@ -3,6 +3,7 @@
 
 #include "engine/render/RenderTypes.h"
 
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -22,6 +23,8 @@ public:
     // Indices into the vertices, three per triangle; a null texture draws plain vertex colours.
     virtual void DrawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                                std::span<const int> indices) = 0;
+    // Later triangles only touch pixels inside the rectangle; empty lifts the limit.
+    virtual void SetClipRect(const std::optional<PixelRect>& /*clip*/) {}
     virtual void EndFrame() {}
 };
 

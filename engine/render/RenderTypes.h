@@ -32,6 +32,12 @@ struct Vertex {
 
 enum class BlendMode { Alpha, Additive };
 
+// Whole pixels from the top-left corner, like Vertex positions.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    constexpr bool operator==(const PixelRect&) const = default;
+};
+
 struct PixelSize {
     int width = 0, height = 0;
     constexpr bool operator==(const PixelSize&) const = default;

@@ -75,6 +75,16 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, BlendMode blend, st
                           indices.data(), static_cast<int>(indices.size()), static_cast<int>(sizeof(int)));
 }
 
+void SdlRenderBackend::SetClipRect(const std::optional<PixelRect>& clip) {
+    if (!renderer_) return;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect rect{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
 void SdlRenderBackend::EndFrame() { ReleaseUnusedTextures(); }
 
 void SdlRenderBackend::ReleaseUnusedTextures() {

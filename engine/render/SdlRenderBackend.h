@@ -24,6 +24,7 @@ public:
     void Clear(Color color) override;
     void DrawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
+    void SetClipRect(const std::optional<PixelRect>& clip) override;
     void EndFrame() override;
 
 protected:

@@ -10,6 +10,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiTypes.h"
 
@@ -37,7 +38,7 @@ class Canvas : public Behaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     // Drawn through this camera in ScreenSpaceCamera mode; without one the canvas draws as an overlay.
-    Ref<Behaviour> worldCamera;
+    Ref<Camera> worldCamera;
     float planeDistance = 100;
     // Canvases draw from low to high order; equal orders in the order they were enabled.
     int sortingOrder = 0;

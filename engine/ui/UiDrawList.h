@@ -2,9 +2,9 @@
 // What one canvas draws in a frame, in draw order, for a render backend to replay. Everything is in screen
 // pixels with the origin at the bottom-left; colours already carry the canvas groups' alpha and the tints.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiTypes.h"
 
 #include <cstdint>
@@ -51,7 +51,7 @@ struct UiDrawList {
     int sortingOrder = 0;
     RenderMode mode = RenderMode::ScreenSpaceOverlay;
     // The camera the canvas is drawn through (ScreenSpaceCamera); null draws it as an overlay.
-    Ref<Behaviour> camera;
+    Ref<Camera> camera;
     std::vector<UiDrawCommand> commands;
 };
 

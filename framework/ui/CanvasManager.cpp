@@ -163,7 +163,7 @@ void CanvasManager::SetAdsBannerSize(bool top, int height, eUILayer layer) {
     _AdsRectTrans->SetOffsetMax({0, top ? 0 : -full});
 }
 
-void CanvasManager::SetRenderCamera(engine::Behaviour* newCamera) {
+void CanvasManager::SetRenderCamera(engine::Camera* newCamera) {
     if (!IsReady()) return;
     _UICanvas->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
     _UICanvas->worldCamera = newCamera;

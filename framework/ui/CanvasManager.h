@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Camera;
+}  // namespace engine
+
 namespace engine::ui {
 class Canvas;
 class RectTransform;
@@ -49,7 +53,7 @@ public:
     // Insets the layer by a banner of this height (canvas units) at the bottom or the top; 0 restores it.
     void SetAdsBannerSize(bool top, int height, eUILayer layer);
     // Draws the canvas through this camera; null draws it as a screen overlay.
-    void SetRenderCamera(engine::Behaviour* newCamera);
+    void SetRenderCamera(engine::Camera* newCamera);
 
     engine::ui::Canvas* UICanvas() const { return _UICanvas.get(); }
     engine::ui::RectTransform* LayerContainer(eUILayer layer) const;

@@ -160,7 +160,7 @@ TEST_F(DrawListTest, ACanvasDrawsThroughItsCameraOnlyWhenItHasOne) {
     Canvas* canvas = MakeCanvas("Canvas");
     canvas->renderMode = RenderMode::ScreenSpaceCamera;
     EXPECT_EQ(canvas->BuildDrawList().mode, RenderMode::ScreenSpaceOverlay);
-    auto* camera = CreateGameObject("Camera")->AddComponent<EventSystem>();  // any behaviour stands in for a camera
+    auto* camera = CreateGameObject("Camera")->AddComponent<Camera>();
     canvas->worldCamera = camera;
     UiDrawList list = canvas->BuildDrawList();
     EXPECT_EQ(list.mode, RenderMode::ScreenSpaceCamera);

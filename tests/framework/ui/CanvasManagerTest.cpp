@@ -1,5 +1,6 @@
 #include "support/EngineFixture.h"
 
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -224,7 +225,7 @@ TEST_F(CanvasManagerTest, TheBannerInsetsOnlyTheGivenLayer) {
 }
 
 TEST_F(CanvasManagerTest, TheCanvasDrawsThroughTheGivenCamera) {
-    auto* camera = engine::CreateGameObject("Camera")->AddComponent<engine::ui::EventSystem>();  // stands in for a camera
+    auto* camera = engine::CreateGameObject("Camera")->AddComponent<engine::Camera>();
     manager->SetRenderCamera(camera);
     EXPECT_EQ(manager->UICanvas()->effectiveMode(), engine::ui::RenderMode::ScreenSpaceCamera);
     EXPECT_EQ(manager->UICanvas()->worldCamera.get(), camera);

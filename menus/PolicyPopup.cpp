@@ -1,0 +1,12 @@
+#include "menus/PolicyPopup.h"
+
+#include "engine/ui/Button.h"
+
+void PolicyPopup::Init(const Corvane::UI::UIParams&) {
+    if (ButtonOk) mOkClicked = ButtonOk->onClick.Subscribe([this] { Pop(); });
+}
+
+void PolicyPopup::Pop() {
+    BaseUIMenu::Pop();
+    IsClosedPolicyPopup = true;
+}
