@@ -22,5 +22,4 @@ public:
 private:
     bool mIsActive = false;
     engine::Color mGhostColor;
-    int mFrameSpawm = 2;
 };
