@@ -94,7 +94,7 @@ void BaseCharacter::FindComponents() {
     audioHandle = GetComponent<AudioHandle>();
     if (audioHandle) audioHandle->InitAudio(currentPowerData()->soundData);
     effectSpam = GetComponent<FighterEffectSpam>();
-    if (effectSpam) effectSpam->Init();
+    if (effectSpam) effectSpam->Init(audioHandle.get());
     ghostEffect = GetComponentInChildren<GhostEffectSkeleton>(true);
 }
 

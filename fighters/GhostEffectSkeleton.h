@@ -11,13 +11,16 @@ class GameObject;
 
 class GhostEffectSkeleton : public engine::Behaviour {
 public:
-    void RunGhostFx(engine::Color color) { mGhostColor = color; }
+    int DestroyFrame = 0;
+    engine::Ref<engine::GameObject> SkeletonObject;  // the skeleton to copy
+
+    void RunGhostFx(engine::Color /*color*/) {}
     void StopGhostFx() { mIsActive = false; }
     void SetSprSortingOrder(int /*order*/) {}
-
-    engine::Ref<engine::GameObject> SkeletonObject;  // the skeleton to copy
+    bool isActive() const { return mIsActive; }
 
 private:
     bool mIsActive = false;
     engine::Color mGhostColor;
+    int mFrameSpawm = 2;
 };

@@ -12,6 +12,7 @@
 #include "game/GameManager.h"
 #include "game/GlobalInfo.h"
 #include "menus/MenuTemplates.h"
+#include "skills/EffectTemplates.h"
 #include "services/TrackingManager.h"
 
 namespace {
@@ -39,6 +40,7 @@ void BuildBattleScene(engine::Scene&) { Place<BattleManager>("BattleManager"); }
 
 void RegisterGameScenes() {
     RegisterMenuTemplates();
+    RegisterEffectTemplates();
     engine::SceneManager::RegisterBuilder(kMenuSceneIndex, "Menu", BuildMenuScene);
     engine::SceneManager::RegisterBuilder(kBattleSceneIndex, "Battle", BuildBattleScene);
 }

@@ -1,0 +1,155 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::ui {
+namespace {
+
+std::vector<Ref<Canvas>>& Registry() {
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+std::uint64_t gEnableSerial = 0;
+
+// Carries the canvas-group and mask state down one branch of the tree.
+class Walker {
+public:
+    explicit Walker(const std::function<void(const UiNode&)>& visit) : visit_(visit) {}
+
+    void Visit(GameObject* object, float alpha, bool interactable, bool blocks, bool clipped, Rect clip) {
+        RectTransform* rt = object->GetComponent<RectTransform>();
+        if (rt) rt->Sync();
+        if (auto* group = object->GetComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) {
+            alpha *= group->alpha;
+            interactable = interactable && group->interactable;
+            blocks = blocks && group->blocksRaycasts;
+        }
+        visit_(UiNode{object, rt, alpha, interactable, blocks, clipped, clip, &masks_, order_++});
+        if (auto* layout = object->GetComponent<LayoutGroup>(); layout && layout->isActiveAndEnabled() && rt) layout->Arrange();
+
+        auto* mask = object->GetComponent<MaskBase>();
+        bool masking = mask && mask->isActiveAndEnabled() && rt;
+        if (masking) {
+            auto c = rt->WorldCornersAsSynced();
+            std::array<Vector2, 4> flat{c[0].xy(), c[1].xy(), c[2].xy(), c[3].xy()};
+            Rect own = Rect::Bounds(flat);
+            clip = clipped ? Rect::Intersect(clip, own) : own;
+            clipped = true;
+            masks_.push_back(rt);
+        }
+        std::vector<Ref<GameObject>> children;
+        for (Transform* child : object->transform()->children())
+            if (child->gameObject()->activeSelf()) children.emplace_back(child->gameObject());
+        for (auto& child : children)
+            if (child) Visit(child.get(), alpha, interactable, blocks, clipped, clip);
+        if (masking) masks_.pop_back();
+    }
+
+private:
+    const std::function<void(const UiNode&)>& visit_;
+    std::vector<const RectTransform*> masks_;
+    int order_ = 0;
+};
+
+}  // namespace
+
+float Canvas::scaleFactor() const {
+    float w = std::log2(static_cast<float>(UiScreen::width()) / std::max(1.0f, referenceResolution.x));
+    float h = std::log2(static_cast<float>(UiScreen::height()) / std::max(1.0f, referenceResolution.y));
+    return std::exp2(Mathf::LerpUnclamped(w, h, Mathf::Clamp01(matchWidthOrHeight)));
+}
+
+Vector2 Canvas::size() const {
+    float s = scaleFactor();
+    return {static_cast<float>(UiScreen::width()) / s, static_cast<float>(UiScreen::height()) / s};
+}
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return false;
+    return true;
+}
+
+RenderMode Canvas::effectiveMode() const {
+    return renderMode == RenderMode::ScreenSpaceCamera && worldCamera ? RenderMode::ScreenSpaceCamera
+                                                                       : RenderMode::ScreenSpaceOverlay;
+}
+
+void Canvas::PlaceOnScreen() {
+    float s = scaleFactor();
+    float z = transform()->position().z;
+    transform()->SetPosition({UiScreen::width() * 0.5f, UiScreen::height() * 0.5f, z});
+    transform()->SetLocalScale({s, s, s});
+}
+
+void Canvas::Walk(const std::function<void(const UiNode&)>& visit) {
+    if (!gameObject()->activeInHierarchy()) return;
+    Walker(visit).Visit(gameObject(), 1, true, true, false, {});
+}
+
+void Canvas::UpdateLayout() {
+    Walk([](const UiNode&) {});
+}
+
+UiDrawList Canvas::BuildDrawList() {
+    UiDrawList list;
+    list.canvas = gameObject()->name();
+    list.sortingOrder = sortingOrder;
+    list.mode = effectiveMode();
+    if (list.mode == RenderMode::ScreenSpaceCamera) list.camera = worldCamera;
+    Walk([&list](const UiNode& node) {
+        auto* graphic = node.object->GetComponent<Graphic>();
+        if (!graphic || !graphic->isActiveAndEnabled() || node.alpha <= 0) return;
+        if (auto* mask = node.object->GetComponent<MaskBase>(); mask && mask->isActiveAndEnabled() && !mask->ShowsGraphic())
+            return;
+        if (node.clipped && node.clip.empty()) return;
+        UiDrawContext context{list.commands, node};
+        graphic->Populate(context);
+    });
+    return list;
+}
+
+void Canvas::Awake() { RectTransform::Ensure(gameObject()); }
+
+void Canvas::OnEnable() {
+    PlaceOnScreen();
+    enableSerial_ = ++gEnableSerial;
+    auto& registry = Registry();
+    std::erase_if(registry, [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
+    registry.emplace_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(Registry(), [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
+}
+
+std::vector<Canvas*> Canvas::SortedCanvases() {
+    std::vector<Canvas*> out;
+    for (auto& c : Registry())
+        if (c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c.get());
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->enableSerial_ < b->enableSerial_;
+    });
+    return out;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* c : SortedCanvases()) c->UpdateLayout();
+}
+
+std::vector<UiDrawList> Canvas::CollectDrawLists() {
+    std::vector<UiDrawList> lists;
+    for (Canvas* c : SortedCanvases()) lists.push_back(c->BuildDrawList());
+    return lists;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,5 @@
+#include "skills/AutoDestroyFX.h"
+
+#include "engine/core/Application.h"
+
+void AutoDestroyFX::Start() { engine::Destroy(gameObject(), lifeTime); }
