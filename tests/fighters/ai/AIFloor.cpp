@@ -26,6 +26,16 @@ void AIFloor::StartWith(const ConfigAIRecord& level) {
     Brain().SetLevel(level);
 }
 
+void AIFloor::Reset(const ConfigAIRecord& level) {
+    Brain().StopAllRoutines();
+    Brain().isChangingState = false;
+    Brain().SetLevel(level);
+    Brain().CompleteTask();
+    Brain().mDelayThink = -1;
+    player->ChangeState(player->idleState);
+    npc->ChangeState(npc->idleState);
+}
+
 void AIFloor::PlaceAt(float distance) {
     player->physicHandler->Teleport({0, kStandY});
     npc->physicHandler->Teleport({distance, kStandY});

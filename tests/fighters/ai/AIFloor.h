@@ -1,8 +1,8 @@
 #pragma once
-// The test floor with the computer fighter's brain at hand: a level record of plain numbers (every chance
+// The state test floor with the computer fighter's brain at hand: a level record of plain numbers (every chance
 // 0, so each test turns on only what it means), placement by distance, and the game mode put back after.
 
-#include "support/TestFloor.h"
+#include "fighters/states/StateFixture.h"
 
 #include "fighters/NpcControl.h"
 #include "fighters/ai/AIControl.h"
@@ -11,18 +11,21 @@
 
 namespace aitest {
 
-class AIFloor : public testsupport::TestFloor {
-protected:
+class AIFloor : public statetest::StateTest {
+public:
     static constexpr float kMelee = 30;
     static constexpr float kStrong = 60;
 
     static ConfigAIRecord QuietLevel();
 
+protected:
     AIFloor();
     ~AIFloor() override;
 
     // Starts the floor and gives the brain `level`.
     void StartWith(const ConfigAIRecord& level);
+    // Between cases on the same floor: both fighters idle, the brain with `level`, no task, nothing pending.
+    void Reset(const ConfigAIRecord& level);
     // Puts the computer fighter `distance` to the right of the player's, both on the ground.
     void PlaceAt(float distance);
     AIControl& Brain() const { return *static_cast<NpcControl*>(npc)->GetAIControl(); }
