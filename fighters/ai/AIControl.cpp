@@ -34,6 +34,7 @@ void AIControl::InitData() {
     _mTrans = transform();
     _parent = GetComponent<NpcControl>();
     currentTask = TaskIndex::None;
+    mHasLevel = false;
     LoadLevelRecord();
     mDelayThink = -1;
 }
