@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace aitest {
@@ -309,6 +310,20 @@ TEST_F(AIStateChecksTest, NormalSkillRepeatsWithTheOtherHandWhileKiLasts) {
         totalRepeats += repeats;
     }
     EXPECT_GT(totalRepeats, 0);
+}
+
+TEST_F(AIStateChecksTest, LaunchedCounterFollowsUpNearOrEnds) {
+    StartWith(QuietLevel());
+    for (auto [distance, taskAfter] : {std::pair{20.0f, T::WantToAtk}, std::pair{60.0f, T::None}}) {
+        Reset(QuietLevel());
+        PlaceAt(distance);
+        Brain().currentTask = T::WantToCounter;
+        npc->ChangeState(npc->counterState);
+        npc->counterState->ReloadState(nullptr);  // the answer to a counterable hit starts
+        int frames = TicksUntil(npc, npc->idleState, 60);
+        EXPECT_NEAR(static_cast<float>(frames) * kFrameStep, 0.45f, 2 * kFrameStep) << distance;
+        EXPECT_EQ(Brain().currentTask, taskAfter) << distance;
+    }
 }
 
 TEST_F(AIStateChecksTest, StunOverEndsTheTask) {
