@@ -143,26 +143,9 @@ void AIControl::IdleStateThinking() {
 
 void AIControl::ActOnTask(float d) {
     switch (currentTask) {
-    case TaskIndex::WantToAtk:
-        if (d < aiParam.melee_range)
-            ActAfterDelay(_parent->atkComboState[0]);
-        else if (AssistRoll(8 * aiParam.diffcult + 7))
-            CallAssistInstead();
-        else
-            ForceExecuteState(_parent->moveState);
-        break;
-    case TaskIndex::WantToStrongAtk:
-        if (d < aiParam.strong_atk_range)
-            ActAfterDelay(_parent->superSkillState);
-        else
-            ForceExecuteState(_parent->moveState);
-        break;
-    case TaskIndex::WantToCounter:
-        if (d < aiParam.melee_range)
-            ActAfterDelay(_parent->counterState);
-        else
-            ForceExecuteState(_parent->moveState);
-        break;
+    case TaskIndex::WantToAtk: ActInRange(d < aiParam.melee_range, _parent->atkComboState[0], true); break;
+    case TaskIndex::WantToStrongAtk: ActInRange(d < aiParam.strong_atk_range, _parent->superSkillState, false); break;
+    case TaskIndex::WantToCounter: ActInRange(d < aiParam.melee_range, _parent->counterState, false); break;
     case TaskIndex::WantToUltimateMove:
         if (!_parent->ultimateSkillState->CanEnterState())
             ForceExecuteState(_parent->chargeEnergyState);
@@ -183,6 +166,15 @@ void AIControl::ActOnTask(float d) {
     case TaskIndex::None:
         break;
     }
+}
+
+void AIControl::ActInRange(bool inRange, BasicState* state, bool mayCallAssist) {
+    if (inRange)
+        ActAfterDelay(state);
+    else if (mayCallAssist && AssistRoll(8 * aiParam.diffcult + 7))
+        CallAssistInstead();
+    else
+        ForceExecuteState(_parent->moveState);
 }
 
 void AIControl::GetNewTask() { currentTask = AIDecision::ChooseNewTask(aiParam, Situation()); }

@@ -75,6 +75,8 @@ private:
     // At once without an action delay, else through ExecuteState.
     void ActAfterDelay(BasicState* state);
     void ActOnTask(float distance);
+    // The action in range, else (perhaps the partner's help, else) a walk toward the opponent.
+    void ActInRange(bool inRange, BasicState* state, bool mayCallAssist);
     void CallAssistInstead();
     bool AssistRoll(int below) const;
     AISituation Situation() const;
