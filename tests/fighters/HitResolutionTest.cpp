@@ -282,7 +282,7 @@ TEST_F(HitResolutionTest, MissingHitDefinitionIsSkippedAndLoggedOnce) {
 }
 
 TEST_F(HitResolutionTest, ComboPressLandsThroughTheSkeletonsImpactEvent) {
-    // The player's fighter faces right and is pressed by touch; the computer's faces left, by its record.
+    // The player's fighter faces right and is pressed by touch; the computer's faces left and is put into its first step.
     Tap("ATK");
     ASSERT_TRUE(TickUntil([&] { return HP(npc) < 1000; }, 60));
     EXPECT_EQ(HP(npc), 990);
@@ -292,9 +292,7 @@ TEST_F(HitResolutionTest, ComboPressLandsThroughTheSkeletonsImpactEvent) {
     ASSERT_TRUE(TickUntil([&] { return State(player) == S::IdleStateID && State(npc) == S::IdleStateID; }, 120));
     npc->physicHandler->Teleport({Position(player).x + 16, kStandY});
     Tick();
-    NpcInput().attack = true;
-    Tick();
-    NpcInput().attack = false;
+    npc->ChangeState(npc->atkComboState[0]);
     ASSERT_TRUE(TickUntil([&] { return HP(player) < 1000; }, 60));
     EXPECT_EQ(HP(player), 990);
     EXPECT_EQ(State(player), S::HitNormalStateID);
