@@ -1,11 +1,27 @@
 #pragma once
-// The fighter of the computer's side: a plain input record that its AI sets. The AI, the scales and the end
-// of the match come with the player and computer fighters.
+// The fighter of the computer's side: a plain input record that its AI sets, the story and first-match
+// scales, more damage taken under the POWER booster, and the win (or the next survival pair) when its team
+// has no fighter left.
 
 #include "fighters/BaseCharacter.h"
 
 class NpcControl : public BaseCharacter {
 public:
+    static constexpr float kPowerBoost = 1.3f;
+    static constexpr float kFirstMatchDamage = 0.2f;
+    static constexpr float kFirstMatchHP = 0.3f;
+    static constexpr int kSortingDrop = 100;
+
     void InitFighter(int id, std::shared_ptr<BattleInformation> ourInfo, std::shared_ptr<BattleInformation> enemyInfo,
                      Levels levels) override;
+    void ChangeAnimationController(const std::string& path) override;
+    void LoadLevelPower() override;
+    void OnGetDame(int dame) override;
+    void OnDead() override;
+    void OnWin() override;
+
+    static int PoweredDamage(int dame);
+
+private:
+    void ApplyScales(float damageScale, float hpScale);
 };
