@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "fighters/Controller.h"
 #include "fighters/SideControl.h"
-#include "fighters/states/CharacterDeadState.h"
 #include "fighters/states/CharacterWinState.h"
 #include "game/GameData.h"
 #include "menus/StoryModeMenu.h"
@@ -58,13 +57,7 @@ void NpcControl::OnGetDame(int dame) {
 }
 
 void NpcControl::OnDead() {
-    if (isDead()) return;
-    // Before the dead flag is set, so the change takes effect.
-    ChangeState(deadState);
-    if (!SideControl::IsLastOfTeam(*this)) {
-        SideControl::PartnerTakesOver(*this);
-        return;
-    }
+    if (!SideControl::FallsLastOfTeam(*this)) return;
     BattleManager* battle = BattleManager::I();
     if (GameData::I().CurrentGameMode() == GameMode::SURVIVAL && !battle->CheckEndSurvivalMode()) {
         battle->ShowNewEnemy();

@@ -5,7 +5,6 @@
 #include "engine/input/Haptics.h"
 #include "fighters/PlayerInputManager.h"
 #include "fighters/SideControl.h"
-#include "fighters/states/CharacterDeadState.h"
 #include "fighters/states/CharacterWinState.h"
 #include "game/GameData.h"
 
@@ -52,13 +51,7 @@ void PlayerControl::OnGetHit(const HitData& hit, engine::Vector3 position) {
 }
 
 void PlayerControl::OnDead() {
-    if (isDead()) return;
-    // Before the dead flag is set, so the change takes effect.
-    ChangeState(deadState);
-    if (!SideControl::IsLastOfTeam(*this)) {
-        SideControl::PartnerTakesOver(*this);
-        return;
-    }
+    if (!SideControl::FallsLastOfTeam(*this)) return;
     BattleManager::I()->BattleEnd(false);
     BattleMenu::ActEndFight(false);
     if (BaseCharacter* opponent = Opponent()) opponent->OnWin();

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "fighters/BaseCharacter.h"
 #include "fighters/BattleInformation.h"
+#include "fighters/states/CharacterDeadState.h"
 #include "fighters/states/CharacterIdleState.h"
 
 namespace SideControl {
@@ -17,15 +18,17 @@ void LowerSortingOrders(BaseCharacter& fighter, int drop) {
     skeleton->SetActive(true);
 }
 
-bool IsLastOfTeam(const BaseCharacter& fighter) {
+bool FallsLastOfTeam(BaseCharacter& fighter) {
+    if (fighter.isDead()) return false;
+    // Before the dead flag is set, so the change takes effect.
+    fighter.ChangeState(fighter.deadState);
     BattleInformation* team = fighter.BattleInfo();
-    return !team || team->AliveCount() <= 1;
-}
-
-void PartnerTakesOver(BaseCharacter& dead) {
-    dead.BaseCharacter::OnDead();
-    if (BaseCharacter* opponent = dead.Opponent()) opponent->ChangeState(opponent->idleState);
-    if (BattleInformation* team = dead.BattleInfo()) team->SwitchCharacter(0, true);
+    // The falling fighter still counts as alive here.
+    if (!team || team->AliveCount() <= 1) return true;
+    fighter.BaseCharacter::OnDead();
+    if (BaseCharacter* opponent = fighter.Opponent()) opponent->ChangeState(opponent->idleState);
+    team->SwitchCharacter(0, true);
+    return false;
 }
 
 }  // namespace SideControl

@@ -8,9 +8,8 @@ namespace SideControl {
 
 // Every renderer under the main animator's object, inactive ones included, is drawn `drop` orders lower.
 void LowerSortingOrders(BaseCharacter& fighter, int drop);
-// Until it dies, a fighter's partner still counts as alive.
-bool IsLastOfTeam(const BaseCharacter& fighter);
-// The partner jumps in and the opponent stops what it was doing; the fighter's own death runs first.
-void PartnerTakesOver(BaseCharacter& dead);
+// The dead pose, then a living partner jumps in. True only when this was the team's last fighter: the caller
+// then decides the end of the match. A fighter that is already dead does nothing.
+bool FallsLastOfTeam(BaseCharacter& fighter);
 
 }  // namespace SideControl

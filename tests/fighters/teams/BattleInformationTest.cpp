@@ -36,7 +36,7 @@ TEST_F(TeamTest, KiPoolSizeAndStart) {
         EXPECT_FLOAT_EQ(KI(player), c.start);
         ASSERT_FALSE(hud.ki.empty()) << "set through the active fighter";
         EXPECT_FLOAT_EQ(hud.ki.back(), c.start);
-        for (auto& f : playerInfo->CharacterList) f->gameObject()->SetActive(false);
+        Retire();
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(TeamTest, SwitchRules) {
             EXPECT_TRUE(hud.lineUp.empty());
             EXPECT_EQ(State(player), S::IdleStateID);
         }
-        for (auto& f : playerInfo->CharacterList) f->gameObject()->SetActive(false);
+        Retire();
     }
 }
 
@@ -155,19 +155,12 @@ TEST_F(TeamTest, AssistRules) {
             EXPECT_FLOAT_EQ(KI(player), c.ki);
             EXPECT_TRUE(hud.assists.empty());
         }
-        for (auto& f : playerInfo->CharacterList) f->gameObject()->SetActive(false);
+        Retire();
     }
 }
 
 TEST_F(TeamTest, AssistJumpsInFightsAndLeavesWhileTheActiveFighterStays) {
-    Start();
-    BaseCharacter* partner = AddPartner(true);
-    Tick(2);
-    RecordHud(*playerInfo);
-    playerInfo->TotalMaxKi = 300;
-    player->SetKI(100);
-    Tap("ASSIST-ULTIMATE");
-    Tick();
+    BaseCharacter* partner = StartWithAssistCalled();
     ASSERT_EQ(partner->currentState, partner->jumpInState);
     EXPECT_TRUE(TickUntil([&] { return partner->currentState == partner->ultimateSkillState; }, 60));
     EXPECT_TRUE(TickUntil([&] { return partner->currentState == partner->jumpOutState; }, 300));
@@ -208,7 +201,7 @@ TEST_F(TeamTest, ReviveActiveAtHalfOtherAtThirtyPercent) {
             EXPECT_FALSE(f->isDead()) << i;
             EXPECT_EQ(HP(f), i == c.active ? 500 : 300) << i;
         }
-        for (auto& f : playerInfo->CharacterList) f->gameObject()->SetActive(false);
+        Retire();
     }
 }
 

@@ -76,8 +76,7 @@ TEST_F(TeamTest, DeathBringsThePartnerOrEndsTheMatch) {
         } else {
             EXPECT_EQ(team.CurrentCharacter(), dying) << "the line-up stays on the last fighter";
         }
-        for (auto* side : {playerInfo.get(), npcInfo.get()})
-            for (auto& f : side->CharacterList) f->gameObject()->SetActive(false);
+        Retire();
     }
 }
 
@@ -108,8 +107,7 @@ TEST_F(TeamTest, HpAndKiBoostersOfThePlayer) {
         EXPECT_EQ(player->maxHP(), c.maxHpAfterPowerUp);
         EXPECT_FALSE(player->PowerUpLevel()) << "no level beyond the last";
         EXPECT_EQ(player->maxHP(), c.maxHpAfterPowerUp);
-        player->gameObject()->SetActive(false);
-        npc->gameObject()->SetActive(false);
+        Retire();
     }
 }
 
@@ -142,8 +140,7 @@ TEST_F(TeamTest, ComputerScalesByModeAndFirstMatch) {
         EXPECT_EQ(HP(npc), c.maxHp);
         EXPECT_FLOAT_EQ(npc->damageMultiplier(), c.damageMultiplier);
         EXPECT_FLOAT_EQ(player->damageMultiplier(), 1) << "the player's fighter is never scaled";
-        player->gameObject()->SetActive(false);
-        npc->gameObject()->SetActive(false);
+        Retire();
     }
 }
 
@@ -168,8 +165,7 @@ TEST_F(TeamTest, PowerBoosterRaisesTheDamageTheComputerTakes) {
         EXPECT_EQ(HP(npc), 1000 - c.taken);
         player->OnGetDame(c.dame);
         EXPECT_EQ(HP(player), 1000 - c.dame) << "the player's fighter takes plain damage";
-        player->gameObject()->SetActive(false);
-        npc->gameObject()->SetActive(false);
+        Retire();
     }
 }
 

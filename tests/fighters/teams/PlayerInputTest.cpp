@@ -83,14 +83,7 @@ TEST_F(TeamTest, StickGivesADirectionOnly) {
 }
 
 TEST_F(TeamTest, OnlyThePlayersActiveFighterReadsTheControls) {
-    Start();
-    BaseCharacter* partner = AddPartner(true);
-    Tick(2);
-    RecordHud(*playerInfo);
-    playerInfo->TotalMaxKi = 300;
-    player->SetKI(200);
-    Tap("ASSIST-ULTIMATE");
-    Tick();
+    BaseCharacter* partner = StartWithAssistCalled();
     ASSERT_EQ(partner->currentState, partner->jumpInState);
     auto& partnerInput = static_cast<PlayerInputManager&>(*partner->inputCtr);
     EXPECT_FALSE(partnerInput.IsFocus());

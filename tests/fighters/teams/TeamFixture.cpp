@@ -1,6 +1,7 @@
 #include "TeamFixture.h"
 
 #include "engine/resources/Resources.h"
+#include "engine/core/GameObject.h"
 #include "fighters/FighterTemplates.h"
 
 namespace teamtest {
@@ -23,6 +24,24 @@ void TeamTest::RecordHud(BattleInformation& team) {
     team.UpdateCharacterUI = [&record](const BattleInformation::Team&, int index) { record.lineUp.push_back(index); };
     team.NotifyAssist = [&record](int id) { record.assists.push_back(id); };
     team.IsAssistReady = [&record] { return record.assistReady; };
+}
+
+BaseCharacter* TeamTest::StartWithAssistCalled() {
+    Start();
+    BaseCharacter* partner = AddPartner(true);
+    Tick(2);
+    RecordHud(*playerInfo);
+    playerInfo->TotalMaxKi = 300;
+    player->SetKI(200);
+    Tap("ASSIST-ULTIMATE");
+    Tick();
+    return partner;
+}
+
+void TeamTest::Retire() {
+    for (auto* team : {playerInfo.get(), npcInfo.get()})
+        for (auto& fighter : team->CharacterList)
+            if (fighter) fighter->gameObject()->SetActive(false);
 }
 
 void TeamTest::Profile(GameMode mode, int matches) {

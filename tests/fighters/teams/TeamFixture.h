@@ -44,6 +44,10 @@ protected:
 
     // Set up after the floor's own fighter of that side, benched.
     BaseCharacter* AddPartner(bool playerSide, std::shared_ptr<CharacterInfo> level = Level(), int id = 7);
+    // The player's team of two with the partner just called in as the assist by its button; the partner.
+    BaseCharacter* StartWithAssistCalled();
+    // Every fighter of both sides leaves the floor, so a table's next case starts on its own.
+    void Retire();
     // Binds the team's delegates to `hud`, cleared.
     void RecordHud(BattleInformation& team);
     static void Arm(BoosterType type) {
