@@ -116,29 +116,31 @@ TEST_F(TeamTest, ComputerScalesByModeAndFirstMatch) {
         const char* name;
         GameMode mode;
         int matches;
-        bool mission;  // the story menu's current mission
+        float hpScale, damageScale;  // of the story menu's current mission
         int maxHp;
         float damageMultiplier;
     };
     const std::vector<Case> cases = {
-        {"first match", GameMode::VERSUS, 1, false, 300, 0.2f},
-        {"before any match", GameMode::SURVIVAL, 0, false, 300, 0.2f},
-        {"second match", GameMode::VERSUS, 2, false, 1000, 1},
-        {"training", GameMode::TRAINING, 0, false, 1000, 1},
-        {"story mission", GameMode::STORY, 0, true, 1250, 1.5f},  // no first-match easing on top
+        {"first match", GameMode::VERSUS, 1, 1, 1, 300, 0.2f},
+        {"before any match", GameMode::SURVIVAL, 0, 1, 1, 300, 0.2f},
+        {"second match", GameMode::VERSUS, 2, 1, 1, 1000, 1},
+        {"training", GameMode::TRAINING, 0, 1, 1, 1000, 1},
+        {"story mission", GameMode::STORY, 0, 1.25f, 1.5f, 1250, 1.5f},  // no first-match easing on top
+        {"story mission of no HP", GameMode::STORY, 2, 0, 1, 1, 1},  // not dead at set-up
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Profile(c.mode, c.matches);
         StoryModeMission mission;
-        mission.HPScale = 1.25f;
-        mission.DamageScale = 1.5f;
-        if (c.mission) StoryModeMenu::SetNextMission(mission);
+        mission.HPScale = c.hpScale;
+        mission.DamageScale = c.damageScale;
+        StoryModeMenu::SetNextMission(mission);
         npcInfo->Reset();
         Start();
         EXPECT_EQ(npc->maxHP(), c.maxHp);
         EXPECT_EQ(HP(npc), c.maxHp);
         EXPECT_FLOAT_EQ(npc->damageMultiplier(), c.damageMultiplier);
+        EXPECT_FALSE(npc->isDead());
         EXPECT_FLOAT_EQ(player->damageMultiplier(), 1) << "the player's fighter is never scaled";
         Retire();
     }
