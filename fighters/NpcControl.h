@@ -1,7 +1,7 @@
 #pragma once
 // The fighter of the computer's side: its brain (the AI component on the same object) sets a plain input
-// record and drives the NPC variants of the states. The scales and the end of the match come with the
-// player and computer fighters.
+// record and drives the NPC variants of the states; the story and first-match scales, more damage taken
+// under the POWER booster, and the win (or the next survival pair) when its team has no fighter left.
 
 #include "engine/core/Object.h"
 #include "fighters/BaseCharacter.h"
@@ -10,6 +10,11 @@ class AIControl;
 
 class NpcControl : public BaseCharacter {
 public:
+    static constexpr float kPowerBoost = 1.3f;
+    static constexpr float kFirstMatchDamage = 0.2f;
+    static constexpr float kFirstMatchHP = 0.3f;
+    static constexpr int kSortingDrop = 100;
+
     void InitFighter(int id, std::shared_ptr<BattleInformation> ourInfo, std::shared_ptr<BattleInformation> enemyInfo,
                      Levels levels) override;
     void MakeFSM() override;
@@ -17,4 +22,14 @@ public:
     AIControl* GetAIControl() const { return aiControl.get(); }
 
     engine::Ref<AIControl> aiControl;
+    void ChangeAnimationController(const std::string& path) override;
+    void LoadLevelPower() override;
+    void OnGetDame(int dame) override;
+    void OnDead() override;
+    void OnWin() override;
+
+    static int PoweredDamage(int dame);
+
+private:
+    void ApplyScales(float damageScale, float hpScale);
 };

@@ -216,9 +216,9 @@ TEST_F(HitResolutionTest, LethalHitLeavesTheFighterDead) {
     EXPECT_LE(HP(npc), 0);
     EXPECT_FALSE(npc->bodyCollider()->enabled());
     // No reaction starts on a dead fighter, and nothing else moves it either.
-    EXPECT_EQ(State(npc), S::IdleStateID);
+    EXPECT_EQ(npc->currentState, npc->deadState);
     npc->ChangeState(npc->moveState);
-    EXPECT_EQ(State(npc), S::IdleStateID);
+    EXPECT_EQ(npc->currentState, npc->deadState);
 }
 
 TEST_F(HitResolutionTest, AttackBoxSizedTowardTheFarthestHitPoint) {

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/resources/Resources.h"
 #include "fighters/FighterTemplates.h"
+#include "game/GameData.h"
 
 #include <algorithm>
 
@@ -37,7 +38,12 @@ HitData TestHit(HitDataIndexName index) {
 
 }  // namespace
 
-FighterFloor::FighterFloor(engine::Application& app) : floorApp(app) {}
+// A fresh profile past its first match: the computer's fighters take no first-match easing.
+FighterFloor::FighterFloor(engine::Application& app) : floorApp(app) {
+    GameData::I().ResetForTests();
+    GameData::I().StartBattle();
+    GameData::I().StartBattle();
+}
 FighterFloor::~FighterFloor() = default;
 
 std::shared_ptr<CharacterInfo> FighterFloor::TestLevel() {
