@@ -24,17 +24,17 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int ch
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, const void* bytes, std::size_t size) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = bytes && size ? SDL_RWFromConstMem(bytes, static_cast<int>(size)) : nullptr;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
         Log::Error("Sound unreadable: {}", name);
         return nullptr;
     }
     // Kept as 16-bit samples at the file's own rate and channel count.
-    auto converted = ConvertSamples(buffer, length, {spec.format, spec.channels, spec.freq},
-                                    {AUDIO_S16SYS, spec.channels, spec.freq});
+    auto converted = ConvertSamples(buffer, length, {wav.format, wav.channels, wav.freq},
+                                    {AUDIO_S16SYS, wav.channels, wav.freq});
     SDL_FreeWAV(buffer);
     if (!converted) {
         Log::Error("Sound format unsupported: {}", name);
@@ -42,7 +42,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, const void* byte
     }
     std::vector<std::int16_t> samples(converted->size() / sizeof(std::int16_t));
     std::memcpy(samples.data(), converted->data(), samples.size() * sizeof(std::int16_t));
-    return std::make_shared<AudioClip>(std::move(name), std::move(samples), spec.channels, spec.freq);
+    return std::make_shared<AudioClip>(std::move(name), std::move(samples), wav.channels, wav.freq);
 }
 
 const AudioClip& AudioClip::AtPitch(float pitch) const {
