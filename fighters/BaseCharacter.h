@@ -230,6 +230,8 @@ private:
     void RemoveSkeleton();
     std::vector<Corvane::Anim::CVBaseAnimator*> Animators() const;
     void SpawnEffect(const std::string& prefab, engine::Vector3 position);
+    // Normal and Hard hits: blocked, countered or taken.
+    void ResolveBlockableHit(const HitData& hit, engine::Vector3 position, bool hard);
     void AnswerCounter(engine::Vector3 position, bool spawnEffect);
     void LogMissingHit(HitDataIndexName index);
     void SetBodyFacing(bool right);

@@ -138,27 +138,24 @@ void TakeHitReaction(BaseCharacter& fighter, Reaction* reaction, const HitData& 
 
 }  // namespace
 
-void BaseCharacter::OnGetNormalHit(const HitData& hit, engine::Vector3 position) {
-    switch (HitRules::VictimReaction(stateID(), canCounterAtk, hit)) {
-        case HitReaction::Ignored: return;
-        case HitReaction::Blocked:
-            blockState->SetForce(hit.pushVector, hit.moveTime);
-            blockState->ReloadState(nullptr);
-            return;
-        case HitReaction::Countered: AnswerCounter(position, true); return;
-        default: TakeHitReaction(*this, hitNormalState, hit); return;
-    }
-}
+void BaseCharacter::OnGetNormalHit(const HitData& hit, engine::Vector3 position) { ResolveBlockableHit(hit, position, false); }
 
-void BaseCharacter::OnGetHardHit(const HitData& hit, engine::Vector3 position) {
+// A hard hit's counter spawns no effect.
+void BaseCharacter::OnGetHardHit(const HitData& hit, engine::Vector3 position) { ResolveBlockableHit(hit, position, true); }
+
+void BaseCharacter::ResolveBlockableHit(const HitData& hit, engine::Vector3 position, bool hard) {
     switch (HitRules::VictimReaction(stateID(), canCounterAtk, hit)) {
         case HitReaction::Ignored: return;
         case HitReaction::Blocked:
             blockState->SetForce(hit.pushVector, hit.moveTime);
             blockState->ReloadState(nullptr);
             return;
-        case HitReaction::Countered: AnswerCounter(position, false); return;
-        default: TakeHitReaction(*this, hitHardState, hit); return;
+        case HitReaction::Countered: AnswerCounter(position, !hard); return;
+        default:
+            if (hard)
+                TakeHitReaction(*this, hitHardState, hit);
+            else
+                TakeHitReaction(*this, hitNormalState, hit);
     }
 }
 

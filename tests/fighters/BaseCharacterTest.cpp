@@ -70,6 +70,18 @@ TEST_F(BaseCharacterTest, StandsInTheNullStateUntilTheFightStarts) {
     EXPECT_EQ(State(player), S::NullStateID);
 }
 
+TEST_F(BaseCharacterTest, PausedFighterDoesNothingUntilResumed) {
+    Start();
+    player->OnPause();
+    Stick({1, 0});
+    Tick(10);
+    EXPECT_EQ(State(player), S::IdleStateID);
+    player->OnResume();
+    Tick(10);
+    EXPECT_EQ(State(player), S::MoveStateID);
+    EXPECT_GT(Position(player).x, -30);
+}
+
 TEST_F(BaseCharacterTest, HpSetterDiesOrRefillsInTrainingAndFeedsTheHud) {
     Start();
     std::vector<float> hud;

@@ -4,6 +4,8 @@
 #include "battle/TutorialManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "fighters/CheckAtkCollider.h"
 
 #include <gtest/gtest.h>
 
@@ -280,11 +282,51 @@ TEST_F(HitResolutionTest, MissingHitDefinitionIsSkippedAndLoggedOnce) {
 }
 
 TEST_F(HitResolutionTest, ComboPressLandsThroughTheSkeletonsImpactEvent) {
+    // The player's fighter faces right and is pressed by touch; the computer's faces left, by its record.
     Tap("ATK");
     ASSERT_TRUE(TickUntil([&] { return HP(npc) < 1000; }, 60));
     EXPECT_EQ(HP(npc), 990);
     EXPECT_EQ(State(npc), S::HitNormalStateID);
     EXPECT_EQ(State(player), S::AtkComboStateID);
+
+    ASSERT_TRUE(TickUntil([&] { return State(player) == S::IdleStateID && State(npc) == S::IdleStateID; }, 120));
+    npc->physicHandler->Teleport({Position(player).x + 16, kStandY});
+    Tick();
+    NpcInput().attack = true;
+    Tick();
+    NpcInput().attack = false;
+    ASSERT_TRUE(TickUntil([&] { return HP(player) < 1000; }, 60));
+    EXPECT_EQ(HP(player), 990);
+    EXPECT_EQ(State(player), S::HitNormalStateID);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CheckAtkCollider, TruncateHitMovesTheContactToTheAttackersHalf) {
+    engine::Application app;
+    engine::GameObject* victim = app.CreateGameObject("victim");
+    victim->transform()->SetPosition({10, 0, 0});
+    auto* box = victim->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({4, 4});
+    struct Case {
+        float referenceX, contactX, resultX;
+    };
+    const std::vector<Case> cases = {
+        {0, 11, 9.99f},   // from the left: never past the centre
+        {0, 8.5f, 8.5f},  // already on the attacker's half
+        {20, 9, 10.01f},  // from the right
+        {20, 11.5f, 11.5f},
+    };
+    for (const auto& c : cases) {
+        engine::RaycastHit2D hit;
+        hit.collider = box;
+        hit.point = {c.contactX, 1};
+        engine::Vector2 p = CheckAtkCollider::TruncateHit({c.referenceX, 0}, hit);
+        EXPECT_NEAR(p.x, c.resultX, 1e-4) << c.referenceX << " " << c.contactX;
+        EXPECT_EQ(p.y, 1);
+    }
 }
 
 }  // namespace
