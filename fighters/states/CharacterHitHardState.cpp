@@ -7,7 +7,6 @@
 #include "fighters/BaseCharacter.h"
 #include "fighters/FighterEffectSpam.h"
 #include "fighters/FighterPhysicController.h"
-#include "fighters/states/CharacterIdleState.h"
 
 #include <cstddef>
 
@@ -98,10 +97,6 @@ void CharacterHitHardState::TrailDust() {
     if (timeSpamFX > 0 || !IsGrounded() || IsKnockDown()) return;
     if (FighterEffectSpam* effects = _parent->effectSpam.get()) effects->SpawnSmokeFX();
     timeSpamFX = kDustInterval;
-}
-
-void CharacterHitHardState::CheckNextState() {
-    if (_runStateTime > hitData.stunTime) ChangeState(_parent->idleState);
 }
 
 void CharacterHitHardState::ExitState() {

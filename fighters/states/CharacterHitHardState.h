@@ -2,27 +2,23 @@
 // The hard hit reaction: knocked back (or down) with an after-image, bouncing off walls and trailing dust;
 // a knock-down smashes into the ground once it lands. A further hit restarts it.
 
-#include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
-#include "fighters/HitData.h"
-#include "fighters/states/FighterState.h"
+#include "fighters/states/CharacterHitReactionState.h"
 
-class CharacterHitHardState : public FighterState {
+class CharacterHitHardState : public CharacterHitReactionState {
 public:
     static constexpr float kDustInterval = 0.2f;
     static constexpr float kGroundSmashDelay = 0.37f;
     static constexpr int kCriticalChance = 33;  // in 100
 
-    explicit CharacterHitHardState(BaseCharacter* parent) : FighterState(StateID::HitHardStateID, parent) {}
+    explicit CharacterHitHardState(BaseCharacter* parent)
+        : CharacterHitReactionState(StateID::HitHardStateID, parent) {}
 
     void EnterState() override;
     // Any reload is the next hit (already in hitData): the reaction starts again.
     void ReloadState(const ReloadStateParam* reloadData) override;
     void ExcuseState() override;
-    void CheckNextState() override;
     void ExitState() override;
-
-    HitData hitData;  // set by hit resolution before entering or reloading
 
 protected:
     void PlayRandomKnock();
@@ -35,9 +31,6 @@ protected:
     void TrailDust();
     static bool RollCritical();
 
-    engine::Vector2 hitDirection;
-    float _runStateTime = 0;
-    engine::Vector2 _hitSpeed;
     engine::RoutineHandle mBreakGroundEffect;
     HitDataIndexName mLastHitName = HitDataIndexName::NONE;
     int mSameHitTime = 0;

@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "fighters/AnimationIndex.h"
 #include "fighters/BaseCharacter.h"
-#include "fighters/states/CharacterIdleState.h"
 
 #include <cstddef>
 
@@ -37,10 +36,6 @@ void CharacterHitNormalState::ExcuseState() {
         DecayPush(_hitSpeed, hitData.friction);
     }
     _runStateTime += FrameTime();
-}
-
-void CharacterHitNormalState::CheckNextState() {
-    if (_runStateTime > hitData.stunTime) ChangeState(_parent->idleState);
 }
 
 void CharacterHitNormalState::ExitState() { SetGhostOrder(2); }

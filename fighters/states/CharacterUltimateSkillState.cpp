@@ -3,7 +3,6 @@
 #include "battle/BattleCamera.h"
 #include "battle/TutorialManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -12,6 +11,7 @@
 #include "fighters/Controller.h"
 #include "fighters/FighterEffectSpam.h"
 #include "fighters/FighterPhysicController.h"
+#include "fighters/PlayerControl.h"
 #include "fighters/states/CharacterIdleState.h"
 #include "framework/Utility.h"
 #include "skills/BaseSkill.h"
@@ -49,10 +49,7 @@ void CharacterUltimateSkillState::EnterState() {
     BattleCamera::StartBlackFX(0.8627451f, 0.3f);
 }
 
-bool CharacterUltimateSkillState::IsPlayerFighter() const {
-    std::uint32_t computerSide = engine::LayerMask::GetMask({"NPC"});
-    return computerSide != 0 && _parent->opMask == computerSide;
-}
+bool CharacterUltimateSkillState::IsPlayerFighter() const { return dynamic_cast<PlayerControl*>(_parent) != nullptr; }
 
 void CharacterUltimateSkillState::MaybeStartSlowMotion() const {
     if (!IsPlayerFighter() || _parent->IsAssist()) return;

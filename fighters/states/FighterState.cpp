@@ -108,9 +108,13 @@ void FighterState::SetRightAxis(engine::Transform* t, engine::Vector2 right) {
 
 engine::Transform* FighterState::SpawnTemplate(const std::string& prefab, engine::Vector3 offset,
                                                engine::Vector2 right) const {
-    FighterEffectSpam* spawner = _parent->effectSpam.get();
-    if (prefab.empty() || !spawner) {
+    if (prefab.empty()) {
         engine::Log::Warning("Spawn record without a template skipped");
+        return nullptr;
+    }
+    FighterEffectSpam* spawner = _parent->effectSpam.get();
+    if (!spawner) {
+        engine::Log::Warning("Fighter without an effect spawner");
         return nullptr;
     }
     engine::Transform* spawned = spawner->SpawnPrefab(prefab);

@@ -21,7 +21,7 @@ class DefenceTest : public StateTest {
 protected:
     void SetUp() override { Start(); }
     HitData Hit(HitType type, engine::Vector2 push = {100, 0}, float moveTime = 0.4f) const {
-        HitData hit = *npc->GetHitData(HitDataIndexName::ATK_COMBO_1);
+        HitData hit = OpponentHit();
         hit.hitType = type;
         hit.pushVector = push;
         hit.moveTime = moveTime;

@@ -18,11 +18,6 @@ using S = StateID;
 class HitStateTest : public StateTest {
 protected:
     void SetUp() override { Start(); }
-    HitData Hit(HitDataIndexName index) const {
-        HitData hit = *npc->GetHitData(HitDataIndexName::ATK_COMBO_1);
-        hit.index = index;
-        return hit;
-    }
     // Hit resolution's part: the hit first, then the reaction.
     void React(bool hard, const HitData& hit) {
         BasicState* reaction = hard ? static_cast<BasicState*>(player->hitHardState) : player->hitNormalState;
@@ -50,7 +45,7 @@ TEST_F(HitStateTest, TheLightReactionStaggersAwayFromTheAttackerForItsStunTime) 
         player->ChangeState(player->idleState);
         Tick(2);
         float x0 = Position(player).x;
-        React(false, Hit(c.index));
+        React(false, OpponentHit(c.index));
         Tick();
         EXPECT_TRUE(c.animations.count(Playing(player))) << Playing(player);
         EXPECT_EQ(PlayingLoop(player), c.loop);
@@ -72,11 +67,11 @@ TEST_F(HitStateTest, AFurtherHitRestartsEitherReactionUnlessTheFighterIsDead) {
         SCOPED_TRACE(::testing::Message() << (c.hard ? "hard" : "light") << (c.dead ? " dead" : ""));
         player->_isDead = false;
         player->ChangeState(player->idleState);
-        React(c.hard, Hit(HitDataIndexName::ATK_COMBO_1));
+        React(c.hard, OpponentHit(HitDataIndexName::ATK_COMBO_1));
         Seconds(0.3f);
         player->_isDead = c.dead;
         float x0 = Position(player).x;
-        React(c.hard, Hit(HitDataIndexName::ATK_COMBO_2));
+        React(c.hard, OpponentHit(HitDataIndexName::ATK_COMBO_2));
         Tick(3);
         EXPECT_EQ(Position(player).x < x0 - 0.5f, !c.dead) << "pushed again";
         float stayed = 3 * kStep + SecondsIn(player, player->currentState, 1);
@@ -90,7 +85,7 @@ TEST_F(HitStateTest, AFurtherHitRestartsEitherReactionUnlessTheFighterIsDead) {
 }
 
 TEST_F(HitStateTest, AHardHitIntoAWallBouncesBackAtHalfSpeed) {
-    HitData hit = Hit(HitDataIndexName::ATK_COMBO_4);
+    HitData hit = OpponentHit(HitDataIndexName::ATK_COMBO_4);
     hit.hitType = HitType::Hard;
     hit.pushVector = {300, 0};
     hit.friction = 2;

@@ -30,7 +30,7 @@ protected:
         player->ChangeState(state);
     }
     void EnterHitReaction(bool hard) {
-        HitData hit = *npc->GetHitData(HitDataIndexName::ATK_COMBO_1);
+        HitData hit = OpponentHit();
         player->hitNormalState->hitData = hit;
         player->hitHardState->hitData = hit;
         Enter(hard ? static_cast<BasicState*>(player->hitHardState) : player->hitNormalState);

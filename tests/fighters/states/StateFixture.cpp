@@ -86,6 +86,12 @@ StateTest::StateTest() {
     });
 }
 
+HitData StateTest::OpponentHit(HitDataIndexName index) const {
+    HitData hit = *npc->GetHitData(index);
+    hit.index = index;
+    return hit;
+}
+
 int StateTest::Frames(float seconds) { return static_cast<int>(std::ceil(seconds / kStep - 1e-3f)); }
 
 float StateTest::SecondsUntil(const BaseCharacter* fighter, const BasicState* state, float seconds) {

@@ -49,6 +49,9 @@ protected:
 
     StateTest();
 
+    // A copy of the opponent's definition of that hit (the test level: Normal, 10 damage, counterable).
+    HitData OpponentHit(HitDataIndexName index = HitDataIndexName::ATK_COMBO_1) const;
+
     static int Frames(float seconds);
     void Seconds(float seconds) { Tick(Frames(seconds)); }
     // Ticks until the fighter's state is `state`, at most `seconds`; the seconds it took, or -1.
