@@ -13,6 +13,7 @@
 #include "game/GlobalInfo.h"
 #include "menus/MenuTemplates.h"
 #include "skills/EffectTemplates.h"
+#include "skills/SkillTemplates.h"
 #include "services/TrackingManager.h"
 
 namespace {
@@ -41,6 +42,7 @@ void BuildBattleScene(engine::Scene&) { Place<BattleManager>("BattleManager"); }
 void RegisterGameScenes() {
     RegisterMenuTemplates();
     RegisterEffectTemplates();
+    RegisterSkillTemplates();
     engine::SceneManager::RegisterBuilder(kMenuSceneIndex, "Menu", BuildMenuScene);
     engine::SceneManager::RegisterBuilder(kBattleSceneIndex, "Battle", BuildBattleScene);
 }
