@@ -12,6 +12,7 @@
 #include "fighters/HitboxArea.h"
 #include "fighters/states/BasicState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -60,7 +61,13 @@ BaseSkill::Contact BaseSkill::Classify(const engine::RaycastHit2D& hit) const {
 std::vector<BaseSkill::Contact> BaseSkill::Contacts(engine::Vector2 centre, engine::Vector2 size,
                                                     float angle) const {
     std::vector<Contact> contacts;
-    for (const engine::RaycastHit2D& hit : OverlapBox(centre, size, angle)) contacts.push_back(Classify(hit));
+    for (const engine::RaycastHit2D& hit : OverlapBox(centre, size, angle)) {
+        Contact contact = Classify(hit);
+        // A fighter's hurt object carries more than one collider; it is one victim, met once per query.
+        bool seen = contact.kind == ContactKind::Fighter &&
+                    std::any_of(contacts.begin(), contacts.end(), [&](const Contact& c) { return c.victim == contact.victim; });
+        if (!seen) contacts.push_back(contact);
+    }
     return contacts;
 }
 

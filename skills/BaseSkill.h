@@ -53,6 +53,7 @@ public:
     // An overlap of a turned box with the target mask, nearest first.
     std::vector<engine::RaycastHit2D> OverlapBox(engine::Vector2 centre, engine::Vector2 size, float angle) const;
     Contact Classify(const engine::RaycastHit2D& hit) const;
+    // Sorted results, each victim once (the first of its colliders).
     std::vector<Contact> Contacts(engine::Vector2 centre, engine::Vector2 size, float angle) const;
 
     // The victim takes the hit at the point; a positive amplitude shakes the camera and spawns the hit's effect.
