@@ -9,6 +9,7 @@
 #include "fighters/FighterEffectSpam.h"
 #include "skills/EnergyBeam.h"
 #include "skills/EnergyBeamNew.h"
+#include "skills/EffectTemplates.h"
 #include "skills/SkillTemplates.h"
 
 #include <gtest/gtest.h>
@@ -199,5 +200,30 @@ TEST_F(BeamTest, StrugglingBeamWithoutRivalOrTargetEndsItsMove) {
     ASSERT_TRUE(TickUntil([&] { return State(player) != S::UltimateSkillStateID; }, 120));
     EXPECT_EQ(State(player), S::IdleStateID);
 }
+
+}  // namespace
+
+namespace {
+
+// Shipped fighters whose ultimate move is a struggling beam, each in a mirror match.
+class BeamMirrorMatch : public testsupport::TestFloor, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BeamMirrorMatch, BothUltimatesMeetInAStruggle) {
+    RegisterEffectTemplates();
+    RegisterSkillTemplates();
+    Start(ShippedLevels({GetParam()}), ShippedLevels({GetParam()}), -60, 60);
+    for (BaseCharacter* fighter : {player, npc}) {
+        (fighter == player ? playerInfo : npcInfo)->TotalKI = 1000;
+        fighter->ChangeState(fighter->ultimateSkillState);
+    }
+    ASSERT_TRUE(TickUntil([&] {
+        std::vector<EnergyBeam*> beams = app->FindObjectsOfType<EnergyBeam>();
+        return beams.size() == 2 && beams[0]->InStruggle() && beams[1]->InStruggle();
+    }, 300));
+    EXPECT_EQ(State(player), S::UltimateSkillStateID);
+    EXPECT_EQ(State(npc), S::UltimateSkillStateID);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, BeamMirrorMatch, ::testing::Values("Brakka_1", "Brannoc_3", "Falk_3", "Jett_3"));
 
 }  // namespace
