@@ -15,6 +15,7 @@
 #include "fighters/FighterTemplates.h"
 #include "menus/MenuTemplates.h"
 #include "skills/EffectTemplates.h"
+#include "skills/SkillTemplates.h"
 #include "services/TrackingManager.h"
 
 namespace {
@@ -53,6 +54,7 @@ void RegisterGameScenes() {
     RegisterMenuTemplates();
     RegisterEffectTemplates();
     FighterTemplates::Register();
+    RegisterSkillTemplates();
     engine::SceneManager::RegisterBuilder(kMenuSceneIndex, "Menu", BuildMenuScene);
     engine::SceneManager::RegisterBuilder(kBattleSceneIndex, "Battle", BuildBattleScene);
 }

@@ -1,20 +1,75 @@
 #pragma once
-// Base of the special-move components that the fighter states spawn and start with the fighter as owner.
+// Base of the special-move components that the fighter states spawn and start with the fighter as owner, and
+// the conventions every family shares: the target mask, contact sorting, hit delivery and the owner reports.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "fighters/HitData.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class BaseCharacter;
 
+// Tags of the skill objects that other skills react to.
+inline constexpr const char* kKiBlastTag = "KI_BLAST";
+inline constexpr const char* kKiBeamTag = "KI_BEAM";
+
 class BaseSkill : public engine::Behaviour {
 public:
-    virtual void StartSkill(BaseCharacter* owner) { mOwner = owner; }
+    // What a contact result is to a skill.
+    enum class ContactKind { Self, KiBlast, Beam, Fighter, Other };
+    struct Contact {
+        ContactKind kind = ContactKind::Other;
+        engine::RaycastHit2D hit;
+        BaseSkill* skill = nullptr;       // the blast or the beam
+        BaseCharacter* victim = nullptr;  // the fighter of a hurt area
+    };
+
+    void OnEnable() override { mIsStarted = false; }
+    // Sets the owner, looks at the skill's own layer and the owner's opponents, and marks the skill started.
+    virtual void StartSkill(BaseCharacter* owner);
     // The owner before a delayed start.
-    virtual void ForceOwner(BaseCharacter* owner) { mOwner = owner; }
+    virtual void ForceOwner(BaseCharacter* owner);
     virtual void SetHitDataIndex(HitDataIndexName /*normalHit*/, HitDataIndexName /*hardHit*/) {}
+    // The beam struggle: the owner's taps, the other beam's push, and whether a fighter stands ahead.
     virtual void OwnerPushSpeed(float /*speed*/) {}
+    virtual void OppenentPushSpeed(float /*speed*/) {}
+    virtual bool CanHitOppenent() { return false; }
+    // A bigger skill swallows this one; only blasts go.
+    virtual void GetDestroy() {}
+
+    bool IsStarted() const { return mIsStarted; }
+    std::uint32_t targetMask() const { return mTargetMask; }
+    BaseCharacter* owner() const;
+
+    // Sends the three flags to whatever state the owner is in now.
+    void Report(bool isEndSkill, bool isHitSuperSkill, bool isLosehitFight) const;
+    void ReportEnd() const { Report(true, false, false); }
+
+    // An overlap of a turned box with the target mask, nearest first.
+    std::vector<engine::RaycastHit2D> OverlapBox(engine::Vector2 centre, engine::Vector2 size, float angle) const;
+    Contact Classify(const engine::RaycastHit2D& hit) const;
+    // Sorted results, each victim once (the first of its colliders).
+    std::vector<Contact> Contacts(engine::Vector2 centre, engine::Vector2 size, float angle) const;
+
+    // The victim takes the hit at the point; a positive amplitude shakes the camera and spawns the hit's effect.
+    void DeliverHit(BaseCharacter* victim, const HitData& hit, engine::Vector3 point, float shakeAmplitude = 0,
+                    float shakeDuration = 0) const;
+    // The contact point kept on the attacker's side of the hurt area, seen from the reference.
+    static engine::Vector3 TruncatedPoint(engine::Vector2 reference, const engine::RaycastHit2D& hit);
+    // The owner's hit definition of its current level; null (logged) when the level lacks it.
+    const HitData* OwnerHit(HitDataIndexName index) const;
+    // Makes a further skill from a template at a world position facing `right`; null when it cannot.
+    BaseSkill* SpawnSkill(const std::string& prefab, engine::Vector3 position, engine::Vector2 right) const;
+    // The owner's hurt box on or off (the skill's invulnerability).
+    void SetOwnerBodyCollider(bool enabled) const;
 
 protected:
     engine::Ref<BaseCharacter> mOwner;
+    std::uint32_t mTargetMask = 0;
+    bool mIsStarted = false;
 };
