@@ -1,6 +1,7 @@
 #include "game/GameScenes.h"
 
 #include "battle/BattleManager.h"
+#include "battle/MapTemplates.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -55,6 +56,7 @@ void RegisterGameScenes() {
     RegisterEffectTemplates();
     FighterTemplates::Register();
     RegisterSkillTemplates();
+    RegisterMapTemplates();
     engine::SceneManager::RegisterBuilder(kMenuSceneIndex, "Menu", BuildMenuScene);
     engine::SceneManager::RegisterBuilder(kBattleSceneIndex, "Battle", BuildBattleScene);
 }
