@@ -102,6 +102,7 @@ void BattleCamera::Init(const MapExtents& map) {
     ResetShow();
     mFocusCameraSize = MinCameraOrthographicSize * 4 / 5;
     mIsInitDone = true;
+    initialised_ = this;
 }
 
 void BattleCamera::LateUpdate() {
@@ -187,11 +188,7 @@ float BattleCamera::HalfWidth() const {
     return std::max(size, MinCameraOrthographicSize) * ScreenAspect();
 }
 
-BattleCamera* BattleCamera::Ready() {
-    if (!IsInstanceValid()) return nullptr;
-    BattleCamera* camera = I();
-    return camera->mIsInitDone ? camera : nullptr;
-}
+BattleCamera* BattleCamera::Ready() { return initialised_.get(); }
 
 engine::Vector3 BattleCamera::Position() {
     BattleCamera* camera = Ready();

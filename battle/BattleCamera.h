@@ -108,4 +108,6 @@ private:
     bool mOnBlackFX = false;
 
     static inline bool pauseHeld_ = false;
+    // The static effects reach the camera the battle set up, never one made on demand.
+    static inline engine::Ref<BattleCamera> initialised_;
 };

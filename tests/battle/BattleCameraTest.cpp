@@ -222,3 +222,57 @@ TEST_F(BattleCameraTest, TimedBlackOverlayFadesInHoldsAndFadesOut) {
     Tick(30);
     EXPECT_NEAR(BlackAlpha(), 0, 1e-4f);
 }
+
+#include "battle/BattleManager.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "support/FighterFloor.h"
+
+class BattleCameraFloorTest : public BattleCameraTest {
+protected:
+    void StartFloor(float playerX, float npcX) {
+        floor.Start({testsupport::FighterFloor::TestLevel()}, {testsupport::FighterFloor::TestLevel()}, playerX, npcX);
+        camera->transform()->SetPosition({0, 0, -30});
+        camera->Init(Map{0, 1000, testsupport::FighterFloor::kLeftWall, testsupport::FighterFloor::kRightWall, -1000});
+    }
+    static engine::Bounds Box(BaseCharacter* f) { return f->physicHandler->PhysicCollider()->bounds(); }
+    void Feet(Vector2& f1, Vector2& f2) const { BattleCamera::FootPoints(Box(floor.player), Box(floor.npc), f1, f2); }
+
+    testsupport::FighterFloor floor{*app};
+};
+
+TEST_F(BattleCameraFloorTest, GroundedFightersSettleInTheMiddleWithFeetLowInTheView) {
+    StartFloor(-40, 40);
+    Tick(600);
+    Vector2 f1, f2;
+    Feet(f1, f2);
+    Vector3 rig = camera->transform()->position();
+    EXPECT_NEAR(rig.x, (f1.x + f2.x) / 2, 1e-2f);
+    EXPECT_NEAR(rig.y - f1.y, 5.0f / 7 * mainCamera->orthographicSize, 1e-2f);
+    EXPECT_NEAR(mainCamera->orthographicSize, 52 + 18 * (f2.x - f1.x - 52) / 140, 1e-2f);
+}
+
+TEST_F(BattleCameraFloorTest, RigTravelsAtMostFiveUnitsAFrameAndFramesOnlyThePlayerWhenAsked) {
+    StartFloor(-100, 0);
+    camera->ShowOnlyP1();
+    Vector3 before = camera->transform()->position();
+    Tick();
+    EXPECT_LE(Vector3::Distance(before, camera->transform()->position()), 5 + 1e-4f);
+    Tick(120);
+    Vector2 f1, f2;
+    Feet(f1, f2);
+    // The player is framed alone, so the view sits on it, the wall clamp aside.
+    float halfWidth = mainCamera->orthographicSize * kAspect;
+    EXPECT_NEAR(camera->transform()->position().x, std::max(f1.x, testsupport::FighterFloor::kLeftWall + halfWidth), 1e-2f);
+}
+
+TEST_F(BattleCameraFloorTest, ForcedCloseUpJumpsInFrontOfThePlayer) {
+    StartFloor(-30, 30);
+    Tick(5);
+    BaseCharacter* player = floor.player;
+    float width = player->physicHandler->PhysicCollider()->size().x;
+    float facing = player->AnimatorTransform()->localScale().x > 0 ? 1 : -1;
+    BattleCamera::StartSlowMotionFX(1, true);
+    Vector3 want = player->transform()->position() + Vector3{facing * width, 52 * 4.0f / 5 / 7, 0};
+    EXPECT_NEAR(camera->transform()->position().x, want.x, 1e-3f);
+    EXPECT_NEAR(camera->transform()->position().y, want.y, 1e-3f);
+}
