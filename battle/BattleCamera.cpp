@@ -42,6 +42,21 @@ engine::CapsuleCollider2D* Capsule(BaseCharacter* fighter) {
     return fighter->physicHandler->PhysicCollider();
 }
 
+// Replaces whatever fade the sprite runs.
+engine::tween::TweenHandle RestartFade(engine::SpriteRenderer* sprite, float alpha, float duration) {
+    engine::tween::KillTweensOf(sprite);
+    return engine::tween::Fade(sprite, alpha, duration);
+}
+
+// Fades in, holds, then fades back to clear.
+void FadeInAndOut(const engine::Ref<engine::SpriteRenderer>& sprite, float alpha, float in, float hold, float out) {
+    if (!sprite) return;
+    engine::Ref<engine::SpriteRenderer> held = sprite;
+    RestartFade(sprite.get(), alpha, in).OnComplete([held, hold, out] {
+        if (held) engine::tween::Fade(held.get(), 0, out).SetDelay(hold);
+    });
+}
+
 }  // namespace
 
 // --- follow numbers ---
@@ -241,21 +256,15 @@ void BattleCamera::StartSlowMotionFX(float duration, bool forcePosition) {
 }
 
 void BattleCamera::FadeBlack(float alpha, float duration) {
-    if (!BlackFX) return;
-    engine::tween::KillTweensOf(BlackFX.get());
-    engine::tween::Fade(BlackFX.get(), alpha, duration);
+    if (BlackFX) RestartFade(BlackFX.get(), alpha, duration);
 }
 
 void BattleCamera::BlackEffect(float targetAlpha, float time, float transitionTime) {
     BattleCamera* camera = Ready();
-    if (!camera || camera->mOnBlackFX || !camera->BlackFX) return;
+    if (!camera || camera->mOnBlackFX) return;
+    // The scale at the call stretches all three phases, so a fade started in slow motion stays short on screen.
     float scale = engine::Time::timeScale();
-    engine::SpriteRenderer* black = camera->BlackFX.get();
-    engine::tween::KillTweensOf(black);
-    engine::Ref<engine::SpriteRenderer> held = camera->BlackFX;
-    engine::tween::Fade(black, targetAlpha, transitionTime * scale).OnComplete([held, time, transitionTime, scale] {
-        if (held) engine::tween::Fade(held.get(), 0, transitionTime * scale).SetDelay((time - transitionTime) * scale);
-    });
+    FadeInAndOut(camera->BlackFX, targetAlpha, transitionTime * scale, (time - transitionTime) * scale, transitionTime * scale);
 }
 
 void BattleCamera::StartBlackFX(float targetAlpha, float transitionTime) {
@@ -273,13 +282,6 @@ void BattleCamera::EndBlackFX(float transitionTime) {
 }
 
 void BattleCamera::FlashEffect() {
-    if (FlashFX) {
-        engine::SpriteRenderer* flash = FlashFX.get();
-        engine::tween::KillTweensOf(flash);
-        engine::Ref<engine::SpriteRenderer> held = FlashFX;
-        engine::tween::Fade(flash, 0.3f, 0.2f).OnComplete([held] {
-            if (held) engine::tween::Fade(held.get(), 0, 0.2f).SetDelay(0.5f);
-        });
-    }
+    FadeInAndOut(FlashFX, 0.3f, 0.2f, 0.5f, 0.2f);
     if (GameData::I().GetVibrationStatus()) engine::Haptics::LightImpact();
 }

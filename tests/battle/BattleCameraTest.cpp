@@ -1,6 +1,8 @@
 #include "battle/BattleCamera.h"
 
+#include "engine/input/Haptics.h"
 #include "engine/platform/Screen.h"
+#include "game/GameData.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "skills/CameraShake.h"
@@ -275,4 +277,21 @@ TEST_F(BattleCameraFloorTest, ForcedCloseUpJumpsInFrontOfThePlayer) {
     Vector3 want = player->transform()->position() + Vector3{facing * width, 52 * 4.0f / 5 / 7, 0};
     EXPECT_NEAR(camera->transform()->position().x, want.x, 1e-3f);
     EXPECT_NEAR(camera->transform()->position().y, want.y, 1e-3f);
+}
+
+TEST_F(BattleCameraTest, FlashFadesInAndOutWithATapWhenVibrationIsOn) {
+    auto* flash = app->CreateGameObject("Flash", camera->transform())->AddComponent<engine::SpriteRenderer>();
+    flash->SetColor({1, 1, 1, 0});
+    camera->FlashFX = flash;
+    for (bool vibration : {true, false}) {
+        GameData::I().SetVibrationStatus(vibration);
+        auto pulses = engine::Haptics::pulsesRequested();
+        camera->FlashEffect();
+        EXPECT_EQ(engine::Haptics::pulsesRequested() - pulses, vibration ? 1u : 0u);
+        Tick(18);  // 0.3 s: in and holding
+        EXPECT_NEAR(flash->GetColor().a, 0.3f, 1e-4f);
+        Tick(42);  // 1 s: gone
+        EXPECT_NEAR(flash->GetColor().a, 0, 1e-4f);
+    }
+    GameData::I().SetVibrationStatus(true);
 }
