@@ -170,10 +170,6 @@ void RegisterMapTemplates() {
 }
 
 const std::vector<std::string_view>& MapTemplatePaths() {
-    static const std::vector<std::string_view> paths = [] {
-        std::vector<std::string_view> list;
-        for (const MapStyle& style : Styles()) list.push_back(style.path);
-        return list;
-    }();
+    static const std::vector<std::string_view> paths = engine::PathsOf(Styles());
     return paths;
 }

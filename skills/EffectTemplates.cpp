@@ -228,10 +228,6 @@ void RegisterEffectTemplates() {
 }
 
 const std::vector<std::string_view>& EffectTemplatePaths() {
-    static const std::vector<std::string_view> paths = [] {
-        std::vector<std::string_view> out;
-        for (const EffectLook& look : Looks()) out.push_back(look.path);
-        return out;
-    }();
+    static const std::vector<std::string_view> paths = engine::PathsOf(Looks());
     return paths;
 }

@@ -145,10 +145,6 @@ void RegisterSkillTemplates() {
 }
 
 const std::vector<std::string_view>& SkillTemplatePaths() {
-    static const std::vector<std::string_view> paths = [] {
-        std::vector<std::string_view> list;
-        for (const SkillTemplate& entry : Templates()) list.push_back(entry.path);
-        return list;
-    }();
+    static const std::vector<std::string_view> paths = engine::PathsOf(Templates());
     return paths;
 }

@@ -96,6 +96,14 @@ std::shared_ptr<T> AssetLoader<T, E>::Load(const std::filesystem::path& file, st
     }
 }
 
+// The `path` of every entry of a table of templates, in table order.
+template <typename Table>
+std::vector<std::string_view> PathsOf(const Table& table) {
+    std::vector<std::string_view> out;
+    for (const auto& entry : table) out.push_back(entry.path);
+    return out;
+}
+
 inline GameObject* Instantiate(std::string_view path, Transform* parent = nullptr) {
     return Resources::Instantiate(path, parent);
 }
