@@ -1,10 +1,96 @@
 #pragma once
-// The battle HUD as the fighters feed it.
+// The battle HUD ("BattleMenu"): per side the active fighter's name, avatar, HP bars, KI pool and partners; the
+// assist banners and cooldowns, hit counters, the damage notice, pause and partner-switch buttons, the fight
+// banner and the end-of-match sequence that opens the result popup.
 
-class BattleMenu {
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+#include "framework/ui/BaseUIMenu.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class StateAnimator;
+}  // namespace engine
+namespace engine::ui {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine::ui
+namespace Corvane::UI {
+class UISpriteAnimation;
+}  // namespace Corvane::UI
+class BaseCharacter;
+class HitCountEffect;
+
+class BattleMenu : public Corvane::UI::BaseUIMenu {
 public:
-    // left: the player's side landed the hit.
-    static void OnHitCount(bool /*left*/) {}
-    // The end-of-match banners that open the result popups.
-    static void ActEndFight(bool /*isWin*/) {}
+    using Team = std::vector<engine::Ref<BaseCharacter>>;
+    template <typename T>
+    using Refs = std::vector<engine::Ref<T>>;
+
+    static constexpr float kDelayedHpHold = 0.8f;  // seconds the lost HP stays shown before it drains
+    static constexpr float kDelayedHpDrain = 0.001f;  // per frame
+
+    // The pushed HUD, or null outside a battle; never made on demand.
+    static BattleMenu* I();
+    static bool IsInstanceValid() { return I() != nullptr; }
+
+    Refs<engine::ui::Image> P1Avatar;
+    engine::Ref<engine::ui::Image> P1DelayHP;
+    Refs<engine::ui::Image> P1CurrentHP;
+    Refs<engine::ui::Image> P1AssistCooldownImage;
+    engine::Ref<engine::ui::Text> P1Name;
+    engine::Ref<engine::ui::Text> P1KiText;
+    engine::Ref<engine::ui::RectTransform> P1AssistObject;
+    engine::Ref<engine::ui::Image> P1AssistAvatar;
+    Refs<engine::ui::Image> P2Avatar;
+    engine::Ref<engine::ui::Image> P2DelayHP;
+    Refs<engine::ui::Image> P2CurrentHP;
+    Refs<engine::ui::Image> P2AssistCooldownImage;
+    engine::Ref<engine::ui::Text> P2Name;
+    engine::Ref<engine::ui::Text> P2KiText;
+    engine::Ref<engine::ui::RectTransform> P2AssistObject;
+    engine::Ref<engine::ui::Image> P2AssistAvatar;
+    engine::Ref<engine::StateAnimator> VFX_Fight;
+    engine::Ref<engine::StateAnimator> VFX_KO;
+    engine::Ref<engine::StateAnimator> VFX_Win;
+    engine::Ref<engine::StateAnimator> VFX_Lose;
+    engine::Ref<engine::ui::Button> PauseButton;
+    Refs<HitCountEffect> HitCounts;
+    engine::Ref<engine::StateAnimator> x2DamageNotice;
+    Refs<Corvane::UI::UISpriteAnimation> HPThunder;
+    Refs<engine::ui::Button> ChangeCharacterButton;
+    engine::Ref<engine::ui::Button> InstantKillButton;
+
+    void Init(const Corvane::UI::UIParams& initParams) override;
+    void HandleSafeChoice() override;
+
+    void SetHPP1(float amount);
+    void SetHPP2(float amount);
+    void SetKIP1(float ki);
+    void SetKIP2(float ki);
+    void ChangeCharacterP1(const Team& characters, int beginIndex);
+    void ChangeCharacterP2(const Team& characters, int beginIndex);
+    void NotifyAssistP1(int id);
+    void NotifyAssistP2(int id);
+    bool IsAssistReadyP1() const;
+    bool IsAssistReadyP2() const;
+    void Startx2DamageNotice();
+    void UpdateNewNPC();
+    engine::Routine ReadyFX(std::function<void()> callback);
+    void ExcuteReadyFX(std::function<void()> callback);
+    void PlayLoseEffect();
+    // Shown only while a fight runs; gates the back key and the partner switch.
+    bool IsPauseButtonVisible() const;
+    void SetPauseButtonVisible(bool visible);
+
+    // The fighters' calls; nothing happens without a HUD.
+    static void OnHitCount(bool left);
+    static void ActEndFight(bool isPlayerWin);
+
+private:
+    bool mPauseVisible = false;
 };

@@ -1,5 +1,8 @@
 #pragma once
-// The tutorial as the fighters see it: whether it runs, and the goals they report.
+// The tutorial as the battle sees it: whether it runs, the goals the fighters report, and its start.
+
+class NpcControl;
+class PlayerControl;
 
 class TutorialManager {
 public:
@@ -9,4 +12,9 @@ public:
     static void SetPlaySuperKI() {}
     static void SetPlaySupportSkill() {}
     static void SetChangeFighter() {}
+
+    // Without the tutorial overlay the battle tutorial does not start and OnTutorial stays false.
+    static void SetupBattleTutorial(PlayerControl* /*player*/, NpcControl* /*npc*/) {}
+    static void StartTutorialMove() {}
+    static void TrackComeBack() {}
 };

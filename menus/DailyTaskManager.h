@@ -7,4 +7,7 @@
 class DailyTaskManager : public Corvane::SingletonMono<DailyTaskManager>, public Corvane::PlaceholderSaveBlock {
 public:
     DailyTaskManager() : PlaceholderSaveBlock("dailytask") {}
+    // Until the daily missions exist these count nothing.
+    void UseFreeTry() {}
+    void UpdateMissionProgress(int /*missionId*/, int /*amount*/) {}
 };

@@ -8,6 +8,8 @@
 class LimitedEventManager : public Corvane::Singleton<LimitedEventManager>, public Corvane::PlaceholderSaveBlock {
 public:
     LimitedEventManager() : PlaceholderSaveBlock("noelevent") {}
+    // The winter event's dates come with the event itself; until then it never runs.
+    bool IsActivateNow() const { return false; }
     int GetEventCurrency() const { return mEventCurrency; }
     void AddEventCurrency(int amount) {
         mEventCurrency = SaturatingAdd(mEventCurrency, amount);

@@ -13,6 +13,7 @@
 #include "menus/FlashScreen.h"
 #include "menus/MainMenu.h"
 #include "menus/PolicyPopup.h"
+#include "menus/UiBuild.h"
 
 #include <algorithm>
 
@@ -24,6 +25,7 @@ using engine::ui::Image;
 using engine::ui::RectTransform;
 using engine::ui::Text;
 using engine::ui::TextAnchor;
+using namespace UiBuild;
 
 constexpr const char* kSplashSky = "Generated/SplashSky";
 constexpr const char* kMenuSky = "Generated/MenuSky";
@@ -40,55 +42,6 @@ void RegisterMenuTextures() {
     UiTextures::Register(kMenuSky, TextureFactory::LinearGradient(4, 256, {0.96f, 0.56f, 0.28f, 1}, {0.12f, 0.2f, 0.48f, 1}));
     UiTextures::Register(kGlow, TextureFactory::Circle(256, Color::White(), 1));
     UiTextures::Register(kRock, TextureFactory::Noise(256, 64, 11, 12, {0.08f, 0.06f, 0.1f, 1}, {0.2f, 0.15f, 0.2f, 1}));
-}
-
-// A rectangle centred on an anchor point of its parent (fractions, 0.5 = centre), offset and sized in canvas units.
-RectTransform* Place(engine::GameObject* object, Vector2 anchor, Vector2 offset, Vector2 size) {
-    auto* rt = RectTransform::Ensure(object);
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->sizeDelta = size;
-    rt->SetAnchoredPosition(offset);
-    return rt;
-}
-
-engine::GameObject* FullScreenRoot(const std::string& name, engine::Transform* parent) {
-    auto* root = engine::CreateGameObject(name, parent);
-    RectTransform::Ensure(root)->StretchToParent();
-    return root;
-}
-
-Image* FullScreenImage(const char* name, engine::GameObject* parent, Color color, const char* texture = "") {
-    auto* go = engine::CreateGameObject(name, parent->transform());
-    RectTransform::Ensure(go)->StretchToParent();
-    auto* image = go->AddComponent<Image>();
-    image->color = color;
-    image->sprite.texture = texture;
-    return image;
-}
-
-Image* Panel(const char* name, engine::GameObject* parent, Vector2 anchor, Vector2 offset, Vector2 size, Color color, float radius,
-             const char* texture = "") {
-    auto* go = engine::CreateGameObject(name, parent->transform());
-    Place(go, anchor, offset, size);
-    auto* image = go->AddComponent<Image>();
-    image->color = color;
-    image->cornerRadius = radius;
-    image->sprite.texture = texture;
-    return image;
-}
-
-Text* Label(const char* name, engine::GameObject* parent, Vector2 offset, Vector2 size, const std::string& text, int fontSize, Color color,
-            bool bold = true) {
-    auto* go = engine::CreateGameObject(name, parent->transform());
-    Place(go, {0.5f, 0.5f}, offset, size);
-    auto* label = go->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->bold = bold;
-    label->color = color;
-    label->alignment = TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    return label;
 }
 
 // A title with a soft drop shadow under it.

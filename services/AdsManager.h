@@ -5,6 +5,9 @@
 #include "framework/Singleton.h"
 #include "framework/save/PlaceholderSaveBlock.h"
 
+#include <functional>
+#include <string>
+
 namespace Corvane::Ads {
 
 class AdsManager : public SingletonMono<AdsManager>, public PlaceholderSaveBlock {
@@ -15,6 +18,18 @@ public:
     static inline engine::Event<bool> EventOnRewardAdsChanged;
 
     bool RemoveAds = false;
+
+    // No advert network is wired in yet: nothing shows and nothing is ever available.
+    bool IsAdsRemoved() const { return RemoveAds; }
+    void ShowBanner() {}
+    void HideBanner() {}
+    // True when an interstitial shows; the callback runs when it closes.
+    bool ShowInterstitial(std::function<void()> /*callback*/, const std::string& /*location*/) { return false; }
+    bool IsRewardAvailable() const { return false; }
+    // The callback gets true when the video earned its reward.
+    void ShowRewardVideo(std::function<void(bool)> callback, const std::string& /*location*/) {
+        if (callback) callback(false);
+    }
     // Adverts removed for good.
     void PurchaseRemoveAds() {
         RemoveAds = true;

@@ -5,6 +5,7 @@
 #include "framework/save/PlaceholderSaveBlock.h"
 #include "game/GameEnums.h"
 
+#include <array>
 #include <string>
 
 namespace Corvane::Analytics {
@@ -26,5 +27,9 @@ public:
     // A new game session: at the first main menu and after a long interruption.
     static void TrackGameSession() { ++sessionCount; }
     static inline int sessionCount = 0;
+    enum class AdsType { Interstitial, RewardedVideo };
+    static void TrackAdsTryView(AdsType /*type*/, const std::string& /*location*/) {}
+    static void TrackPlayMode() {}
+    static void TrackPlayedFighter(const std::array<int, 2>& /*fighterIds*/) {}
     static void TrackUnlockFighter(int /*fighterID*/, FighterUnlockReason /*reason*/, const std::string& /*location*/) {}
 };
