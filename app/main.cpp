@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Haptics.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/input/TouchControls.h"
 #include "engine/platform/Window.h"
@@ -42,13 +43,35 @@ struct Options {
     bool headless = false;
     std::optional<long> frames;
     std::optional<std::string> screenshot;
+    // A tap in screen pixels (origin bottom-left) at a frame.
+    struct Tap {
+        engine::Vector2 at;
+        long frame = 0;
+    };
+    std::optional<Tap> tap;
 };
 
 void PrintUsage() {
-    std::printf("usage: kiclash [--headless] [--frames N] [--screenshot FILE]\n"
+    std::printf("usage: kiclash [--headless] [--frames N] [--screenshot FILE] [--tap X,Y@N]\n"
                 "  --headless          run without a window or sound device\n"
                 "  --frames N          stop after N frames\n"
-                "  --screenshot FILE   with --headless: write the last frame (1280 x 720) to FILE as PNG\n");
+                "  --screenshot FILE   with --headless: write the last frame (1280 x 720) to FILE as PNG\n"
+                "  --tap X,Y@N         with --headless: tap the screen at pixel X,Y (from the bottom left) at frame N\n");
+}
+
+std::optional<long> FrameNumber(const char* text) {
+    char* end = nullptr;
+    long n = std::strtol(text, &end, 10);
+    if (!end || *end || n < 0) return std::nullopt;
+    return n;
+}
+
+std::optional<Options::Tap> ParseTap(const char* text) {
+    float x = 0, y = 0;
+    long frame = 0;
+    char tail = 0;
+    if (std::sscanf(text, "%f,%f@%ld%c", &x, &y, &frame, &tail) != 3 || frame < 0) return std::nullopt;
+    return Options::Tap{{x, y}, frame};
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -58,17 +81,18 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--frames" && i + 1 < argc) {
-            char* end = nullptr;
-            long n = std::strtol(argv[++i], &end, 10);
-            if (!end || *end || n < 0) return std::nullopt;
-            o.frames = n;
+            o.frames = FrameNumber(argv[++i]);
+            if (!o.frames) return std::nullopt;
+        } else if (arg == "--tap" && i + 1 < argc) {
+            o.tap = ParseTap(argv[++i]);
+            if (!o.tap) return std::nullopt;
         } else if (arg == "--screenshot" && i + 1 < argc) {
             o.screenshot = argv[++i];
         } else {
             return std::nullopt;
         }
     }
-    if (o.screenshot && !o.headless) return std::nullopt;
+    if ((o.screenshot || o.tap) && !o.headless) return std::nullopt;
     return o;
 }
 
@@ -82,13 +106,18 @@ int RunHeadless(engine::Application& app, const Options& options) {
     std::unique_ptr<engine::OffscreenRenderBackend> offscreen;
     if (options.screenshot) offscreen = std::make_unique<engine::OffscreenRenderBackend>(kScreenSize);
     engine::Graphics graphics(app, offscreen ? static_cast<engine::RenderBackend&>(*offscreen) : nothing);
-    engine::InputSystem input(app);
+    engine::ScriptedInputSource script;
+    engine::InputSystem input(app, &script);
     engine::TouchControls controls(input);
     engine::ui::UiSystem ui(graphics, input);
     engine::SceneManager::LoadScene(kMenuSceneIndex);
 
     long frame = 0;
-    for (; FramesLeft(app, options, frame); ++frame) app.Tick(kHeadlessStep);
+    for (; FramesLeft(app, options, frame); ++frame) {
+        if (options.tap && frame == options.tap->frame) script.PointerDown(0, options.tap->at);
+        if (options.tap && frame == options.tap->frame + 1) script.PointerUp(0, options.tap->at);
+        app.Tick(kHeadlessStep);
+    }
     app.NotifyQuit();
     engine::Log::Info("Stopped after {} frames", frame);
     if (offscreen && !offscreen->SavePng(*options.screenshot)) return 1;

@@ -9,4 +9,11 @@ void GlobalInfo::Awake() {
     IgnoreRaycastMask = engine::LayerMask::NameToLayer("Ignore Raycast");
     if (auto story = engine::Resources::Load<ConfigStoryMode>(ConfigStoryModePath)) _ConfigStoryMode = story;
     _ConfigStoryMode->SetID();
+    if (auto modes = engine::Resources::Load<ConfigGameModes>(ConfigGameModePath)) _ConfigGameMode = modes;
+}
+
+const ConfigGameMode& GlobalInfo::GetConfigGameMode(GameMode mode) const {
+    static const ConfigGameMode kNone;
+    auto index = static_cast<std::size_t>(mode);
+    return static_cast<int>(mode) >= 0 && index < _ConfigGameMode->Modes.size() ? _ConfigGameMode->Modes[index] : kNone;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "framework/Singleton.h"
+#include "game/ConfigGameMode.h"
 #include "game/ConfigStoryMode.h"
 
 #include <array>
@@ -70,11 +71,15 @@ public:
 
     // Configuration asset paths.
     static constexpr const char* ConfigStoryModePath = "Config/StoryMode";
+    static constexpr const char* ConfigGameModePath = "Config/GameMode";
 
     void Awake() override;
     // Never null: an empty configuration when the asset is missing.
     const ConfigStoryMode* GetConfigStoryMode() const { return _ConfigStoryMode.get(); }
+    // The mode's entry; an empty one (no reward) when the asset lacks it.
+    const ConfigGameMode& GetConfigGameMode(GameMode mode) const;
 
 private:
     std::shared_ptr<ConfigStoryMode> _ConfigStoryMode = std::make_shared<ConfigStoryMode>();
+    std::shared_ptr<ConfigGameModes> _ConfigGameMode = std::make_shared<ConfigGameModes>();
 };

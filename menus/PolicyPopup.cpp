@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 
 void PolicyPopup::Init(const Corvane::UI::UIParams&) {
+    IsClosedPolicyPopup = false;
     if (ButtonOk) mOkClicked = ButtonOk->onClick.Subscribe([this] { Pop(); });
 }
 

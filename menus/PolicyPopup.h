@@ -12,12 +12,15 @@ class Button;
 class PolicyPopup : public Corvane::UI::BaseUIMenu {
 public:
     PolicyPopup() { _UILayer = Corvane::UI::eUILayer::Popup; }
-    static inline bool IsClosedPolicyPopup = false;
+    // True from the start, false from each opening until its close.
+    static inline bool IsClosedPolicyPopup = true;
 
     engine::Ref<engine::ui::Button> ButtonOk;
 
     void Init(const Corvane::UI::UIParams& initParams) override;
     void Pop() override;
+    // The back key accepts, like the button.
+    void HandleSafeChoice() override { Pop(); }
 
 private:
     engine::Subscription mOkClicked;

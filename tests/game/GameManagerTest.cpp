@@ -41,8 +41,8 @@ protected:
         return seen;
     }
     void StartAndSpy() {
-        StartGame();
-        ASSERT_TRUE(TickUntilStarted()) << "start-up waits for the policy popup on a fresh profile";
+        StartWithSavedSelection();
+        ASSERT_TRUE(TickUntilStarted());
         spy.RegisterSaveData();
     }
     SpyBlock spy;
@@ -73,8 +73,8 @@ TEST_F(GameManagerTest, FreshProfileStepsOneAFrameToThePolicyThenTheFirstStoryFi
 }
 
 TEST_F(GameManagerTest, SavedSelectionStartsStraightIntoTheMainMenu) {
-    PolicyPopup::IsClosedPolicyPopup = true;
     StartGame();
+    ASSERT_TRUE(AcceptPolicyWhenShown());
     ASSERT_TRUE(TickUntilStarted());
     GameData::I().SetLastSelectFighter({1, 3});
     SaveGameManager::I().Save(true, true, true);
@@ -84,7 +84,7 @@ TEST_F(GameManagerTest, SavedSelectionStartsStraightIntoTheMainMenu) {
     SaveGameManager::I().ClearRegistries();
     GameData::I().ResetForTests();
     MainMenu::HasVisitMainMenu = false;
-    PolicyPopup::IsClosedPolicyPopup = false;
+    PolicyPopup::IsClosedPolicyPopup = true;
     app = std::make_unique<engine::Application>();
     StartGame();
     auto seen = RunStartUp(4);
@@ -164,6 +164,7 @@ TEST_F(GameManagerTest, DragThresholdFollowsScreenDensity) {
         PolicyPopup::IsClosedPolicyPopup = true;
         engine::Platform::SetScreenDpi(dpi);
         StartGame();
+        ASSERT_TRUE(AcceptPolicyWhenShown());
         ASSERT_TRUE(TickUntilStarted());
         EXPECT_EQ(engine::ui::EventSystem::current()->pixelDragThreshold, threshold);
     }

@@ -70,3 +70,16 @@ TEST_F(StartupScreensTest, SplashThenMainMenuUnderThePolicyWhichTheAcceptButtonC
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartupScreensTest, TheBackChoiceAcceptsThePolicyLikeItsButton) {
+    StartGame();
+    ASSERT_TRUE(TickUntil([] { return CanvasManager::I()->IsOpen(kPolicy); }, 600));
+    EXPECT_FALSE(PolicyPopup::IsClosedPolicyPopup);
+    engine::FindObjectOfType<PolicyPopup>()->HandleSafeChoice();
+    EXPECT_TRUE(PolicyPopup::IsClosedPolicyPopup);
+    EXPECT_FALSE(CanvasManager::I()->IsOpen(kPolicy));
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "framework/Utility.h"
+#include "framework/ui/CanvasManager.h"
 #include "framework/save/SaveGameManager.h"
 #include "game/GameData.h"
 #include "game/GameManager.h"
@@ -31,7 +32,7 @@ GameFixture::GameFixture() {
     Corvane::SaveGameManager::I().ClearRegistries();
     GameData::I().ResetForTests();
     MainMenu::HasVisitMainMenu = false;
-    PolicyPopup::IsClosedPolicyPopup = false;
+    PolicyPopup::IsClosedPolicyPopup = true;
 }
 
 GameFixture::~GameFixture() {
@@ -51,6 +52,27 @@ void GameFixture::StartGame() {
 
 bool GameFixture::TickUntilStarted(int maxFrames) {
     return TickUntil([] { return GameManager::I()->IsInited(); }, maxFrames);
+}
+
+bool GameFixture::AcceptPolicyWhenShown(int maxFrames) {
+    if (!TickUntil([] { return engine::FindObjectOfType<PolicyPopup>() != nullptr; }, maxFrames)) return false;
+    engine::FindObjectOfType<PolicyPopup>()->Pop();
+    return true;
+}
+
+void GameFixture::StartWithSavedSelection() {
+    StartGame();
+    EXPECT_TRUE(TickUntil([] { return Corvane::UI::CanvasManager::I()->IsOpen("Popup/PolicyPopup"); }, 600));
+    GameData::I().SetLastSelectFighter({0, 2});
+    Corvane::SaveGameManager::I().Save(true, true, true);
+
+    app.reset();
+    Corvane::SaveGameManager::I().ClearRegistries();
+    GameData::I().ResetForTests();
+    MainMenu::HasVisitMainMenu = false;
+    PolicyPopup::IsClosedPolicyPopup = true;
+    app = std::make_unique<engine::Application>();
+    StartGame();
 }
 
 }  // namespace testsupport

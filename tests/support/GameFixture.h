@@ -16,6 +16,11 @@ protected:
     void StartGame();
     // Ticks until the start-up routine is done (at most a few seconds of frames).
     bool TickUntilStarted(int maxFrames = 600);
+    // A fresh profile: waits for the first-launch notice and accepts it (the first story fight follows).
+    bool AcceptPolicyWhenShown(int maxFrames = 600);
+    // A profile that has played before, so start-up goes straight to the main menu: a first run stores a
+    // selection, then the game starts again on the same data folder.
+    void StartWithSavedSelection();
 
     std::filesystem::path dataDir;
 };
