@@ -1,0 +1,175 @@
+#include "support/MatchDriver.h"
+
+#include "battle/BattleManager.h"
+#include "battle/BattleMenu.h"
+#include "engine/anim/StateAnimator.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "fighters/BaseCharacter.h"
+#include "fighters/BattleInformation.h"
+#include "framework/Utility.h"
+#include "framework/save/SaveGameManager.h"
+#include "framework/ui/CanvasManager.h"
+#include "game/GameData.h"
+#include "game/GameManager.h"
+#include "game/GameScenes.h"
+#include "game/GlobalInfo.h"
+#include "menus/MainMenu.h"
+#include "menus/PolicyPopup.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace testsupport {
+namespace {
+
+using Corvane::UI::CanvasManager;
+using Corvane::UI::eUILayer;
+using engine::KeyCode;
+
+std::atomic<int> gDriverCount{0};
+
+constexpr const char* kResultLog = "Result: ";
+constexpr float kReach = 30;         // the pilot attacks from closer than this
+constexpr int kAttackEvery = 8;      // frames between two presses of ATK
+constexpr int kBlockEvery = 300;     // now and then it holds BLOCK ...
+constexpr int kBlockFrames = 24;     // ... this long
+
+bool Shown(const engine::Ref<engine::StateAnimator>& banner) { return banner && banner->gameObject()->activeInHierarchy(); }
+
+BattleManager* Battle() { return BattleManager::IsInstanceValid() ? BattleManager::I() : nullptr; }
+
+// A profile that has played and finished the tutorial, so start-up goes straight to the main menu.
+void SeedPlayedProfile() {
+    auto& saves = Corvane::SaveGameManager::I();
+    saves.ClearRegistries();
+    GameData::I().ResetForTests();
+    GameData::I().RegisterSaveData();
+    GameData::I().SetLastSelectFighter({0, 2});
+    GameData::I().SetIsDoneTutorial(true);
+    saves.Save(true, true, true);
+    saves.ClearRegistries();
+    GameData::I().ResetForTests();
+}
+
+}  // namespace
+
+const std::vector<std::string>& MatchDriver::ExpectedTrace() {
+    static const std::vector<std::string> trace{"match counted", "scene 1 loaded", "HUD on top",    "fight banner",
+                                                "fighters started", "a winner",    "KO banner",     "end banner",
+                                                "result pushed"};
+    return trace;
+}
+
+MatchDriver::MatchDriver(engine::Application& app)
+    : app_(app), graphics_(app, backend_), input_(app, &source_), controls_(input_), ui_(graphics_, input_) {
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("kiclash-match-" + std::to_string(::getpid()) + "-" + std::to_string(gDriverCount++));
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    setenv("KICLASH_DATA_DIR", dataDir_.c_str(), 1);
+    for (const char* host : {"KICLASH_TIME_SERVICE_HOST_0", "KICLASH_TIME_SERVICE_HOST_1", "KICLASH_TIME_SERVICE_HOST_2"})
+        setenv(host, "http://127.0.0.1:9", 1);
+    Corvane::Utility::ClearCaches();
+    MainMenu::HasVisitMainMenu = false;
+    PolicyPopup::IsClosedPolicyPopup = true;
+    listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error) errors_.emplace_back(text);
+        if (text.starts_with(kResultLog) && resultPopup.empty()) resultPopup = std::string(text.substr(std::string_view(kResultLog).size()));
+    });
+    SeedPlayedProfile();
+}
+
+MatchDriver::~MatchDriver() {
+    Corvane::SaveGameManager::I().ClearRegistries();
+    GameData::I().ResetForTests();
+    Corvane::Utility::ClearCaches();
+    unsetenv("KICLASH_DATA_DIR");
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+}
+
+bool MatchDriver::StartGame(int maxFrames) {
+    RegisterGameScenes();
+    engine::SceneManager::LoadScene(kMenuSceneIndex);
+    for (int i = 0; i < maxFrames && !GameManager::I()->IsInited(); ++i) app_.Tick(kStep);
+    return GameManager::I()->IsInited() && CanvasManager::I()->IsOpen(GlobalInfo::UIMenuMain);
+}
+
+void MatchDriver::PushVersus(std::array<int, 2> player, std::array<int, 2> computer) {
+    matchCountBefore_ = GameData::I().GetMatchCount();
+    GameData::I().SetCurrentGameMode(GameMode::VERSUS);
+    GameManager::I()->P1FighterID = player;
+    GameManager::I()->P2FighterID = computer;
+    CanvasManager::I()->Push(GlobalInfo::UIMenuPreBattle);
+}
+
+void MatchDriver::Press(KeyCode key, bool down) {
+    auto& held = held_[static_cast<std::size_t>(key)];
+    if (held == down) return;
+    held = down;
+    if (down) {
+        source_.KeyDown(key);
+    } else {
+        source_.KeyUp(key);
+    }
+}
+
+// Walks up to the computer's fighter and hits it, holding the guard now and then.
+void MatchDriver::Pilot() {
+    BattleManager* battle = Battle();
+    BaseCharacter* me = battle && battle->PlayerInfo ? battle->PlayerInfo->CurrentCharacter() : nullptr;
+    BaseCharacter* foe = battle && battle->NPCInfo ? battle->NPCInfo->CurrentCharacter() : nullptr;
+    bool fighting = me && foe && !me->isDead() && !foe->isDead();
+    float gap = fighting ? foe->transform()->position().x - me->transform()->position().x : 0;
+    bool blocking = fighting && frame_ % kBlockEvery < kBlockFrames;
+    bool far = fighting && !blocking && std::fabs(gap) > kReach;
+    Press(KeyCode::RightArrow, far && gap > 0);
+    Press(KeyCode::LeftArrow, far && gap < 0);
+    Press(KeyCode::L, blocking);
+    Press(KeyCode::J, fighting && !far && !blocking && frame_ % kAttackEvery == 0);
+}
+
+void MatchDriver::Note(const char* milestone, bool seen) {
+    if (!seen) return;
+    for (const auto& m : trace_)
+        if (m == milestone) return;
+    trace_.emplace_back(milestone);
+}
+
+void MatchDriver::NoteMilestones() {
+    engine::Scene* battleScene = engine::SceneManager::GetSceneByBuildIndex(kBattleSceneIndex);
+    BattleManager* battle = Battle();
+    BattleMenu* hud = BattleMenu::I();
+    Corvane::UI::BaseUIMenu* top = CanvasManager::I()->GetCurrentMenu(eUILayer::Menu);
+    bool playerOut = battle && battle->PlayerInfo && !battle->PlayerInfo->CharacterList.empty() && battle->PlayerInfo->AliveCount() == 0;
+    bool computerOut = battle && battle->NPCInfo && !battle->NPCInfo->CharacterList.empty() && battle->NPCInfo->AliveCount() == 0;
+    if (computerOut && !playerOut) playerWon = true;
+
+    Note("match counted", GameData::I().GetMatchCount() > matchCountBefore_);
+    Note("scene 1 loaded", battleScene && battleScene->isLoaded());
+    Note("HUD on top", top && top->UIIdentifier == GlobalInfo::UIMenuBattle);
+    Note("fight banner", hud && Shown(hud->VFX_Fight));
+    Note("fighters started", hud && hud->IsPauseButtonVisible());
+    Note("a winner", playerOut || computerOut);
+    Note("KO banner", hud && Shown(hud->VFX_KO));
+    Note("end banner", hud && (Shown(hud->VFX_Win) || Shown(hud->VFX_Lose)));
+    Note("result pushed", ResultPushed());
+}
+
+void MatchDriver::Step() {
+    Pilot();
+    app_.Tick(kStep);
+    ++frame_;
+    NoteMilestones();
+}
+
+bool MatchDriver::PlayToResult(int maxFrames) {
+    for (int i = 0; i < maxFrames && !ResultPushed(); ++i) Step();
+    return ResultPushed();
+}
+
+}  // namespace testsupport

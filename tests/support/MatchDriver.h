@@ -1,0 +1,76 @@
+#pragma once
+// A whole match of the real game, headless: the menu scene, a profile that has played before, a versus match
+// pushed as the fighter selection pushes it, and a simple pilot for the player's fighter (walk in, attack,
+// block now and then) through the keyboard map, while the computer plays its own side. Each frame it notes
+// the first time each milestone of the match is seen.
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/input/TouchControls.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/ui/UiSystem.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class MatchDriver {
+public:
+    static constexpr float kStep = 1.0f / 60.0f;
+
+    // The milestones, in the order a match reaches them.
+    static const std::vector<std::string>& ExpectedTrace();
+
+    // Takes over the application: its own data folder, no network, the game's scenes.
+    explicit MatchDriver(engine::Application& app);
+    ~MatchDriver();
+    MatchDriver(const MatchDriver&) = delete;
+    MatchDriver& operator=(const MatchDriver&) = delete;
+
+    // Starts the game on a profile that has played before and waits for the main menu; false if it never came.
+    bool StartGame(int maxFrames = 1200);
+    // The selection screen's road into a versus match.
+    void PushVersus(std::array<int, 2> player, std::array<int, 2> computer);
+    // One frame: the pilot's keys, then the tick, then the milestones.
+    void Step();
+    // Steps until the result is pushed or the frames run out; true when it was pushed.
+    bool PlayToResult(int maxFrames);
+
+    bool ResultPushed() const { return !resultPopup.empty(); }
+    const std::vector<std::string>& Trace() const { return trace_; }
+    const std::vector<std::string>& Errors() const { return errors_; }
+    int Frames() const { return frame_; }
+
+    std::string resultPopup;  // the identifier the HUD asked for
+    bool playerWon = false;
+
+private:
+    void Pilot();
+    void Press(engine::KeyCode key, bool down);
+    void Note(const char* milestone, bool seen);
+    void NoteMilestones();
+
+    engine::Application& app_;
+    std::filesystem::path dataDir_;
+    engine::NullRenderBackend backend_;
+    engine::Graphics graphics_;
+    engine::ScriptedInputSource source_;
+    engine::InputSystem input_;
+    engine::TouchControls controls_;
+    engine::ui::UiSystem ui_;
+    engine::Log::ListenerHandle listener_;
+    std::vector<std::string> trace_;
+    std::vector<std::string> errors_;
+    std::array<bool, static_cast<int>(engine::KeyCode::Count)> held_{};
+    int frame_ = 0;
+    int matchCountBefore_ = 0;
+};
+
+}  // namespace testsupport
