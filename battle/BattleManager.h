@@ -6,12 +6,18 @@
 #include "engine/routine/Routine.h"
 #include "framework/Singleton.h"
 
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
+class BaseCharacter;
 class BattleInformation;
 class CharacterIndicator;
 class MapInfo;
+namespace engine {
+class Transform;
+}  // namespace engine
 
 class BattleManager : public Corvane::SingletonMono<BattleManager> {
 public:
@@ -44,17 +50,41 @@ public:
 
     // The last fighter of a side fell: counts the win or the loss.
     void BattleEnd(bool isWin);
-    // The survival run is over once more than 7 fighters of the table were used.
+    // The survival run is over once more than 7 fighters of the table were used, or when no fighter is left
+    // for another wave.
     bool CheckEndSurvivalMode() const;
     // A beaten survival wave; the next pair comes in.
     void ShowNewEnemy();
     int GetDefeatNumber() const { return defeatNumber; }
 
+    // The map's template name for this match: drawn at random, the story mission's in story mode, the winter
+    // map when the settings force it or the event dresses "Map5". Empty without map records.
+    static std::string ChooseMapName();
+
     void Update() override;
 
 private:
+    struct Side {
+        std::shared_ptr<BattleInformation> own;
+        std::shared_ptr<BattleInformation> enemy;
+        const std::array<int, 2>& ids;
+        const char* fighterTemplate;
+        engine::Transform* spawnPoint;
+    };
+
     engine::Routine CRStartActionPhase();
     engine::Routine CRShowNewEnemy();
+    void ShowPreBattleInterstitial();
+    bool LoadMap();
+    void InitCamera();
+    void StartDamageTimer();
+    void CreateTeam(const Side& side);
+    BaseCharacter* SpawnFighter(const Side& side, int id);
+    bool IsMirrorMatch() const;
+    BaseCharacter* ActivePlayer() const;
+    BaseCharacter* ActiveNpc() const;
+    void DrawSurvivalPair();
+    void PlaceFacingPlayer(BaseCharacter* npc) const;
 
     int defeatNumber = 0;  // computer teams beaten in this match
 };

@@ -41,6 +41,8 @@ engine::BoxCollider2D* MapInfo::AddBox(const char* name, const char* layer, engi
     return box;
 }
 
+void MapInfo::Awake() { ComputeBound(); }
+
 void MapInfo::Start() {
     engine::GameObject* holder = engine::CreateGameObject("MapCollider", transform());
     holder->transform()->SetLocalPosition({});

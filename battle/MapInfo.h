@@ -34,6 +34,8 @@ public:
     engine::BoxCollider2D* leftCollider() const { return left_.get(); }
     engine::BoxCollider2D* rightCollider() const { return right_.get(); }
 
+    // The bounds are known from set-up on, before the map starts.
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -51,6 +51,9 @@ const std::vector<MapStyle>& Styles() {
         // The grassland in winter.
         {"Map/Map5", -320, 320, -40, 120, {0.86f, 0.92f, 1}, {0.5f, 0.62f, 0.8f}, {1, 1, 1, 0.4f},
          {0.7f, 0.78f, 0.88f}, {0.85f, 0.9f, 0.96f}, {0.97f, 0.98f, 1}, {0.6f, 0.66f, 0.75f}, {0.95f, 0.97f, 1, 1}, 110, 45, 55},
+        // The same peaks on a festive winter night, for the winter event and the settings' choice.
+        {"Map/Map5_noel", -320, 320, -40, 120, {0.32f, 0.22f, 0.5f}, {0.05f, 0.06f, 0.2f}, {1, 0.85f, 0.9f, 0.3f},
+         {0.25f, 0.3f, 0.48f}, {0.78f, 0.84f, 0.95f}, {0.98f, 0.98f, 1}, {0.55f, 0.6f, 0.75f}, {0.9f, 0.9f, 1, 1}, 110, 45, 66},
     };
     return styles;
 }

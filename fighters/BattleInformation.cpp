@@ -1,6 +1,7 @@
 #include "fighters/BattleInformation.h"
 
 #include "battle/BattleManager.h"
+#include "battle/BattleMenu.h"
 #include "battle/TutorialManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -33,6 +34,26 @@ void BattleInformation::Reset() {
     TotalKI = TotalMaxKi = 0;
     mLastAssistId = mLastCharacter = -1;
     mLastSwitchCharacterTime = -1;
+}
+
+void BattleInformation::SetSide(bool isPlayer) {
+    UpdateHP = [isPlayer](float amount) {
+        if (BattleMenu* hud = BattleMenu::I()) isPlayer ? hud->SetHPP1(amount) : hud->SetHPP2(amount);
+    };
+    UpdateKI = [isPlayer](float ki) {
+        if (BattleMenu* hud = BattleMenu::I()) isPlayer ? hud->SetKIP1(ki) : hud->SetKIP2(ki);
+    };
+    UpdateCharacterUI = [isPlayer](const Team& characters, int index) {
+        if (BattleMenu* hud = BattleMenu::I())
+            isPlayer ? hud->ChangeCharacterP1(characters, index) : hud->ChangeCharacterP2(characters, index);
+    };
+    NotifyAssist = [isPlayer](int id) {
+        if (BattleMenu* hud = BattleMenu::I()) isPlayer ? hud->NotifyAssistP1(id) : hud->NotifyAssistP2(id);
+    };
+    IsAssistReady = [isPlayer] {
+        BattleMenu* hud = BattleMenu::I();
+        return hud && (isPlayer ? hud->IsAssistReadyP1() : hud->IsAssistReadyP2());
+    };
 }
 
 void BattleInformation::SetIndicator(CharacterIndicator* indicator) {

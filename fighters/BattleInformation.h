@@ -38,6 +38,9 @@ public:
     BaseCharacter* LastCharacter() const;
 
     void Reset();
+    // Binds the HUD delegates to the player's (left) or the computer's (right) side of the HUD; each call
+    // looks the HUD up, so a side without one updates nothing and its assist never reads ready.
+    void SetSide(bool isPlayer);
     void SetIndicator(CharacterIndicator* indicator);
     void UpdateIndicatorTarget();
 

@@ -1,6 +1,6 @@
 #include "game/GameScenes.h"
 
-#include "battle/BattleManager.h"
+#include "battle/BattleScene.h"
 #include "battle/MapTemplates.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
@@ -46,8 +46,6 @@ void BuildMenuScene(engine::Scene&) {
     Place<AudioManager>("AudioManager");
     Place<GameManager>("GameManager");
 }
-
-void BuildBattleScene(engine::Scene&) { Place<BattleManager>("BattleManager"); }
 
 }  // namespace
 

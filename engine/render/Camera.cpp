@@ -15,9 +15,10 @@ std::vector<Camera*>& Registry() {
 }  // namespace
 
 Camera* Camera::main() {
+    Camera* best = nullptr;
     for (Camera* c : Registry())
-        if (c->CompareTag(kMainCameraTag)) return c;
-    return nullptr;
+        if (c->CompareTag(kMainCameraTag) && (!best || c->depth > best->depth)) best = c;
+    return best;
 }
 
 const std::vector<Camera*>& Camera::allCameras() { return Registry(); }

@@ -26,7 +26,8 @@ public:
     // Cameras draw from low depth to high.
     float depth = 0;
 
-    // The first enabled camera tagged "MainCamera", or null.
+    // The enabled camera tagged "MainCamera" that draws last (highest depth; the first enabled among equals),
+    // so a scene loaded over another with a deeper main camera takes over; or null.
     static Camera* main();
     // Enabled cameras, in the order they were enabled.
     static const std::vector<Camera*>& allCameras();

@@ -37,6 +37,7 @@ TEST_F(MapTemplatesTest, EveryTableMapBuildsWithinTheRulesAndHoldsFightersInside
         ASSERT_NE(map, nullptr);
         auto* info = map->GetComponent<MapInfo>();
         ASSERT_NE(info, nullptr);
+        const float boundBottomAtSetUp = info->MapBound().min().y;
         Tick();
 
         EXPECT_LT(info->left, 0);
@@ -65,6 +66,7 @@ TEST_F(MapTemplatesTest, EveryTableMapBuildsWithinTheRulesAndHoldsFightersInside
         // The ground strip hangs below the ground line and widens the bounds down to its edge.
         EXPECT_LT(info->MapBound().min().y, info->ground);
         EXPECT_FLOAT_EQ(info->MapBound().max().y, info->sky);
+        EXPECT_FLOAT_EQ(info->MapBound().min().y, boundBottomAtSetUp) << "known before the map starts";
 
         // What fighter physics sees: the floor under the spawn, a wall on each side.
         Vector2 from{p1, info->ground + 20};

@@ -82,4 +82,14 @@ TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMain) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+TEST_F(CameraTest, MainIsTheDeepestOfSeveralMainCameras) {
+    Camera* first = MakeCamera({}, 0, 5);
+    Camera* second = MakeCamera({}, 0, 5);
+    EXPECT_EQ(Camera::main(), first) << "equal depths: the first enabled";
+    second->depth = 1;
+    EXPECT_EQ(Camera::main(), second);
+    second->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), first);
+}
+
 }  // namespace

@@ -22,7 +22,7 @@ TEST_F(TeamTest, DeathBringsThePartnerOrEndsTheMatch) {
         bool playerDies;
         bool withPartner;
         GameMode mode;
-        int survivalRecords;  // fighter-table size; the roster is empty, so all of them count as used
+        int survivalRecords;  // fighter-table size; one fighter is left unused, all others count as used
         Outcome outcome;
     };
     const std::vector<Case> cases = {
@@ -31,8 +31,8 @@ TEST_F(TeamTest, DeathBringsThePartnerOrEndsTheMatch) {
         {"player last in survival", true, false, GameMode::SURVIVAL, 0, Outcome::Lost},
         {"computer with partner", false, true, GameMode::VERSUS, 0, Outcome::Partner},
         {"computer last", false, false, GameMode::VERSUS, 0, Outcome::Won},
-        {"survival goes on", false, false, GameMode::SURVIVAL, 7, Outcome::NextWave},
-        {"survival run over", false, false, GameMode::SURVIVAL, 8, Outcome::Won},
+        {"survival goes on", false, false, GameMode::SURVIVAL, 8, Outcome::NextWave},
+        {"survival run over", false, false, GameMode::SURVIVAL, 9, Outcome::Won},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -44,6 +44,7 @@ TEST_F(TeamTest, DeathBringsThePartnerOrEndsTheMatch) {
         npcInfo->Reset();
         Start();
         BattleManager* battle = BattleManager::I();
+        battle->remainFighters = {0};
         int defeats = battle->GetDefeatNumber();
         BaseCharacter* dying = c.playerDies ? player : npc;
         BaseCharacter* opponent = c.playerDies ? npc : player;
