@@ -21,5 +21,8 @@ engine::ui::Image* Panel(const char* name, engine::GameObject* parent, engine::V
 // Centred, not a raycast target.
 engine::ui::Text* Label(const char* name, engine::GameObject* parent, engine::Vector2 offset, engine::Vector2 size, const std::string& text,
                         int fontSize, engine::Color color, bool bold = true);
+// A bold label over a soft dark copy of itself, shifted down and right; returns the front label.
+engine::ui::Text* ShadowedLabel(const char* name, engine::GameObject* parent, engine::Vector2 offset, engine::Vector2 size,
+                                const std::string& text, int fontSize, engine::Color color, float shadowOffset = 6);
 
 }  // namespace UiBuild
