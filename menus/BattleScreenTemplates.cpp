@@ -177,10 +177,10 @@ engine::GameObject* BuildBoosterPopup(engine::Transform* parent) {
         auto* rowPanel = Panel(row.name, panel, {0.5f, 0.5f}, {0, 165 - 170 * static_cast<float>(i)}, {1120, 150}, kRow, 30)->gameObject();
         auto* icon = Panel("Icon", rowPanel, {0, 0.5f}, {95, 0}, {116, 116}, row.color, 58);
         Rim(icon, Color::White(), 4);
-        Label("IconLabel", icon->gameObject(), {0, 0}, {116, 116}, row.icon, 40, Color::White());
-        auto* name = Label("Name", rowPanel, {-250, 22}, {360, 70}, row.name, 52, Color::White());
+        Label("IconLabel", icon->gameObject(), {0, 0}, {116, 116}, row.icon, 34, Color::White());
+        auto* name = Label("Name", rowPanel, {-160, 22}, {360, 70}, row.name, 52, Color::White());
         name->alignment = engine::ui::TextAnchor::MiddleLeft;
-        auto* remain = Label("RemainText", rowPanel, {-250, -36}, {360, 50}, "", 36, {0.8f, 0.83f, 0.92f, 1}, false);
+        auto* remain = Label("RemainText", rowPanel, {-160, -36}, {360, 50}, "", 36, {0.8f, 0.83f, 0.92f, 1}, false);
         remain->alignment = engine::ui::TextAnchor::MiddleLeft;
         popup->RemainText[i] = remain;
         popup->UseButton[i] = TextButton("UseButton", rowPanel, {310, 0}, {440, 110}, {0.24f, 0.68f, 0.34f, 1}, "", 36, &popup->ButtonText[i]);

@@ -182,6 +182,11 @@ engine::Routine PreBattleMenu::CRLoadBattleScene() {
     engine::SceneManager::SetActiveScene(battle);
     auto shownLongEnough = engine::WaitUntil{[] { return engine::Time::time() >= sForceLoadingTime; }};
     co_await shownLongEnough;
+    // Left meanwhile: a match runner asked for now would be made in the menu scene.
+    if (!engine::SceneManager::GetSceneByBuildIndex(kBattleSceneIndex)) {
+        engine::Log::Warning("Battle scene gone before the battle started");
+        co_return;
+    }
 
     Corvane::UI::CanvasManager::I()->SetRenderCamera(nullptr);
     BattleManager::I()->StartActionPhase();

@@ -122,9 +122,14 @@ TEST_F(BoosterPopupTest, BackClosesAndNextOpensTheVersusScreen) {
     popup->HandleSafeChoice();
     EXPECT_FALSE(CanvasManager::I()->IsOpen("Popup/BoosterPopup")) << "the back key";
 
+    // For people to look at: alone on the main menu once the splash has faded.
+    CanvasManager::I()->Pop("Popup/PolicyPopup");
+    GameData::I().GainBooster(BoosterType::POWER, 2);
+    GameData::I().GainBooster(BoosterType::KI, 1);
+    GameData::I().UseBooster(BoosterType::KI);
     popup = Open();
-    Tick();
-    ui.backend.SavePng("/tmp/kiclash-booster.png");
+    Tick(40);
+    EXPECT_TRUE(ui.backend.SavePng("/tmp/kiclash-booster.png"));
     Click(popup->NextButton.get());
     EXPECT_FALSE(CanvasManager::I()->IsOpen("Popup/BoosterPopup"));
     EXPECT_TRUE(CanvasManager::I()->IsOpen("PreBattle"));
