@@ -33,7 +33,6 @@ constexpr const char* kComputerSky = "Generated/VersusComputerSky";
 constexpr const char* kSnow = "Generated/VersusSnow";
 constexpr const char* kDisc = "Generated/VersusDisc";
 
-constexpr Color kGold{1, 0.84f, 0.3f, 1};
 constexpr Color kPlate{0.06f, 0.06f, 0.12f, 0.9f};
 constexpr Color kPanel{0.12f, 0.13f, 0.22f, 1};
 constexpr Color kRow{0.18f, 0.19f, 0.3f, 1};

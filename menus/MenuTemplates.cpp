@@ -33,7 +33,6 @@ constexpr const char* kMenuSky = "Generated/MenuSky";
 constexpr const char* kGlow = "Generated/Glow";
 constexpr const char* kRock = "Generated/Rock";
 
-constexpr Color kGold{1, 0.84f, 0.3f, 1};
 
 void RegisterMenuTextures() {
     using engine::TextureFactory;

@@ -121,6 +121,7 @@ void PreBattleMenu::ShowSides() {
     float scale = LayoutScale();
     auto showSide = [scale](int id, engine::ui::Image* picture, engine::ui::Text* name, bool mirrored) {
         const ConfigFighterRecord* record = RecordOf(id);
+        if (picture) picture->gameObject()->SetActive(record != nullptr);  // no stale picture from the last match
         if (!record) return;
         if (picture) {
             picture->sprite = FighterPortraits::AvatarFull(*record);

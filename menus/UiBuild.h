@@ -12,6 +12,9 @@
 
 namespace UiBuild {
 
+// The gold of titles and marks.
+inline constexpr engine::Color kGold{1, 0.84f, 0.3f, 1};
+
 // A rectangle centred on an anchor point of its parent (fractions, 0.5 = centre), offset and sized in canvas units.
 engine::ui::RectTransform* Place(engine::GameObject* object, engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size);
 engine::GameObject* FullScreenRoot(const std::string& name, engine::Transform* parent);

@@ -1,4 +1,4 @@
-#include "support/GameFixture.h"
+#include "menus/MenuSceneFixture.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -6,7 +6,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiHarness.h"
-#include "engine/ui/UiTextures.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/ConfigDataManager.h"
 #include "game/GameData.h"
@@ -30,13 +29,10 @@ public:
     static inline std::vector<std::string> shown;
 };
 
-class BoosterPopupTest : public testsupport::GameFixture {
+class BoosterPopupTest : public testsupport::MenuSceneFixture {
 protected:
-    ~BoosterPopupTest() override { engine::ui::UiTextures::Clear(); }
-
     void SetUp() override {
-        StartGame();
-        ASSERT_TRUE(TickUntil([] { return ConfigDataManager::I()->InitDone() && CanvasManager::I()->IsOpen("Popup/PolicyPopup"); }, 600));
+        MenuSceneFixture::SetUp();
         RecordingMessage::shown.clear();
     }
     BoosterPopup* Open() { return dynamic_cast<BoosterPopup*>(CanvasManager::I()->Push("Popup/BoosterPopup")); }

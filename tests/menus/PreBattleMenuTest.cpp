@@ -1,4 +1,4 @@
-#include "support/GameFixture.h"
+#include "menus/MenuSceneFixture.h"
 
 #include "battle/BattleManager.h"
 #include "engine/core/Random.h"
@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiHarness.h"
-#include "engine/ui/UiTextures.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/ConfigDataManager.h"
 #include "game/GameData.h"
@@ -74,14 +73,10 @@ TEST(PreBattleOpponentsTest, TheFirstLockedPlayerFighterSpendsTheOneFreeTry) {
     for (auto [team, slot] : cases) EXPECT_EQ(PreBattleMenu::FreeTrySlot(team, owned), slot) << team[0] << ", " << team[1];
 }
 
-class PreBattleMenuTest : public testsupport::GameFixture {
+class PreBattleMenuTest : public testsupport::MenuSceneFixture {
 protected:
-    ~PreBattleMenuTest() override { engine::ui::UiTextures::Clear(); }
-
-    // The menu scene with the tables loaded; a fresh profile, so the first-launch policy popup waits meanwhile.
     void SetUp() override {
-        StartGame();
-        ASSERT_TRUE(TickUntil([] { return ConfigDataManager::I()->InitDone() && CanvasManager::I()->IsOpen("Popup/PolicyPopup"); }, 600));
+        MenuSceneFixture::SetUp();
         PreBattleMenu::sForceLoadingTime = -1;
     }
 
@@ -102,13 +97,13 @@ TEST_F(PreBattleMenuTest, LoadsTheBattleSceneOnceAndStartsTheBattleNoSoonerThanA
     ASSERT_NE(Push(kPlayer, {5, 6}), nullptr);
     EXPECT_FLOAT_EQ(PreBattleMenu::sForceLoadingTime, opened + 1);
     EXPECT_EQ(GameManager::I()->P2FighterID, (Team{5, 6})) << "a preset team is kept";
+    // More versus screens, while the battle loads and once it is loaded, must not load it again.
+    ASSERT_NE(CanvasManager::I()->Push("PreBattle"), nullptr);
 
     ASSERT_TRUE(TickUntil([] { return BattleScene() != nullptr; }, 3)) << "the load is quick";
     Tick();
     EXPECT_EQ(engine::SceneManager::GetActiveScene(), BattleScene());
     EXPECT_EQ(engine::SceneManager::sceneCount(), 2) << "loaded beside the menu scene";
-
-    // A second versus screen while the first waits must not load the battle again.
     ASSERT_NE(CanvasManager::I()->Push("PreBattle"), nullptr);
     while (!BattleStarted() && engine::Time::time() < opened + 2) {
         Tick();
@@ -119,6 +114,8 @@ TEST_F(PreBattleMenuTest, LoadsTheBattleSceneOnceAndStartsTheBattleNoSoonerThanA
     EXPECT_LT(engine::Time::time(), opened + 1.1f);
     Tick(5);
     EXPECT_EQ(engine::SceneManager::sceneCount(), 2);
+    auto notAgain = [](const std::string& w) { return w.find("not loaded again") != std::string::npos; };
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(), notAgain), 2);
 
     auto managers = app->FindObjectsOfType<BattleManager>();
     ASSERT_EQ(managers.size(), 1u) << "the match runner of the battle scene, not a new one";
