@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTextures.h"
+#include "menus/BattleScreenTemplates.h"
 #include "menus/FlashScreen.h"
 #include "menus/MainMenu.h"
 #include "menus/PolicyPopup.h"
@@ -32,8 +33,6 @@ constexpr const char* kMenuSky = "Generated/MenuSky";
 constexpr const char* kGlow = "Generated/Glow";
 constexpr const char* kRock = "Generated/Rock";
 
-constexpr Color kGold{1, 0.84f, 0.3f, 1};
-constexpr Color kShadow{0, 0, 0, 0.55f};
 
 void RegisterMenuTextures() {
     using engine::TextureFactory;
@@ -46,9 +45,7 @@ void RegisterMenuTextures() {
 
 // A title with a soft drop shadow under it.
 void Title(engine::GameObject* parent, Vector2 offset, int fontSize) {
-    Vector2 size{1600, fontSize * 1.5f};
-    Label("TitleShadow", parent, offset + Vector2{6, -6}, size, "Ki Clash", fontSize, kShadow);
-    Label("Title", parent, offset, size, "Ki Clash", fontSize, kGold);
+    ShadowedLabel("Title", parent, offset, {1600, fontSize * 1.5f}, "Ki Clash", fontSize, kGold);
 }
 
 // Keeps the splash up while the game loads, then lets it fade once the main menu has been shown, so it
@@ -120,4 +117,5 @@ void RegisterMenuTemplates() {
     engine::Resources::RegisterTemplate("UI/FlashScreen", BuildFlashScreen);
     engine::Resources::RegisterTemplate("UI/MainMenu", BuildMainMenu);
     engine::Resources::RegisterTemplate("UI/Popup/PolicyPopup", BuildPolicyPopup);
+    BattleScreenTemplates::Register();
 }

@@ -59,4 +59,11 @@ Text* Label(const char* name, engine::GameObject* parent, Vector2 offset, Vector
     return label;
 }
 
+Text* ShadowedLabel(const char* name, engine::GameObject* parent, Vector2 offset, Vector2 size, const std::string& text, int fontSize,
+                    Color color, float shadowOffset) {
+    std::string shadowName = std::string(name) + "Shadow";
+    Label(shadowName.c_str(), parent, offset + Vector2{shadowOffset, -shadowOffset}, size, text, fontSize, {0, 0, 0, 0.55f});
+    return Label(name, parent, offset, size, text, fontSize, color);
+}
+
 }  // namespace UiBuild

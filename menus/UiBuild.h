@@ -12,6 +12,9 @@
 
 namespace UiBuild {
 
+// The gold of titles and marks.
+inline constexpr engine::Color kGold{1, 0.84f, 0.3f, 1};
+
 // A rectangle centred on an anchor point of its parent (fractions, 0.5 = centre), offset and sized in canvas units.
 engine::ui::RectTransform* Place(engine::GameObject* object, engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size);
 engine::GameObject* FullScreenRoot(const std::string& name, engine::Transform* parent);
@@ -21,5 +24,8 @@ engine::ui::Image* Panel(const char* name, engine::GameObject* parent, engine::V
 // Centred, not a raycast target.
 engine::ui::Text* Label(const char* name, engine::GameObject* parent, engine::Vector2 offset, engine::Vector2 size, const std::string& text,
                         int fontSize, engine::Color color, bool bold = true);
+// A bold label over a soft dark copy of itself, shifted down and right; returns the front label.
+engine::ui::Text* ShadowedLabel(const char* name, engine::GameObject* parent, engine::Vector2 offset, engine::Vector2 size,
+                                const std::string& text, int fontSize, engine::Color color, float shadowOffset = 6);
 
 }  // namespace UiBuild

@@ -2,12 +2,14 @@
 
 #include "battle/BattleManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/Utility.h"
 #include "framework/save/SaveGameManager.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/GameData.h"
 #include "game/GameManager.h"
+#include "game/GameScenes.h"
 #include "menus/MainMenu.h"
 #include "menus/PolicyPopup.h"
 #include "menus/StoryModeMenu.h"
@@ -174,6 +176,10 @@ TEST_F(GameManagerTest, DragThresholdFollowsScreenDensity) {
 TEST_F(GameManagerTest, AutoSaveWaitsForTheMenusAndNeverSavesInBattle) {
     PolicyPopup::IsClosedPolicyPopup = true;
     StartAndSpy();
+    // The first launch goes into its story fight; leave it to start among the menus.
+    ASSERT_TRUE(TickUntil([] { return GameData::I().LastSelectFighter()[0] >= 0; }, 120));
+    engine::SceneManager::UnloadSceneAsync(kBattleSceneIndex);
+    Tick();
     spy.dirty = true;
     Tick(5 * 60 + 2);
     EXPECT_FALSE(spy.dirty) << "saved within the first period";

@@ -65,8 +65,9 @@ TEST_F(StartupScreensTest, SplashThenMainMenuUnderThePolicyWhichTheAcceptButtonC
     EXPECT_TRUE(PolicyPopup::IsClosedPolicyPopup);
     EXPECT_FALSE(CanvasManager::I()->IsOpen(kPolicy));
     Tick();
-    Screenshot("kiclash-main-menu-no-popup.png");
-    ExpectColour("main menu sky", {8, 1072}, {31, 51, 121, 255});
+    EXPECT_TRUE(CanvasManager::I()->IsOpen("PreBattle")) << "the first story fight follows";
+    Screenshot("kiclash-first-fight.png");
+    ExpectColour("versus screen, the player's side", {8, 1072}, {13, 37, 109, 255});
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "menus/BoosterPopup.h"
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/CanvasManager.h"
+#include "game/AudioManager.h"
+#include "game/GameData.h"
+#include "game/GlobalInfo.h"
+#include "services/AdsManager.h"
+#include "services/TrackingManager.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::array<BoosterType, 3> kBoosters{BoosterType::POWER, BoosterType::HP, BoosterType::KI};
+
+std::size_t Index(BoosterType type) { return static_cast<std::size_t>(type); }
+
+void PlaySound(MenuSoundIndex sound) { AudioManager::I()->PlaySound(sound); }
+
+// The message popup arrives later; until its template exists the message goes to the log, not an error.
+void ShowMessage(const std::string& title, const std::string& text) {
+    if (!engine::Resources::HasTemplate(std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UIPopupMessage)) {
+        engine::Log::Info("Message not shown, no message popup: {}", title);
+        return;
+    }
+    Corvane::UI::CanvasManager::I()->Push(GlobalInfo::UIPopupMessage, {title, text});
+}
+
+}  // namespace
+
+void BoosterPopup::Init(const Corvane::UI::UIParams& initParams) {
+    BaseUIMenu::Init(initParams);
+    mClicks.clear();
+    for (BoosterType type : kBoosters)
+        if (auto* button = UseButton[Index(type)].get()) mClicks.push_back(button->onClick.Subscribe([this, type] { UseBooster(type); }));
+    if (BackButton) mClicks.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
+    if (NextButton) mClicks.push_back(NextButton->onClick.Subscribe([this] { OnNext(); }));
+    UpdateUI();
+}
+
+void BoosterPopup::UpdateUI() {
+    GameData& data = GameData::I();
+    for (BoosterType type : kBoosters) {
+        std::size_t i = Index(type);
+        bool armed = data.IsBoosterEnabled(type);
+        if (auto* remain = RemainText[i].get())
+            remain->text = data.IsPermanentBooster(type) ? std::string() : "Remain:" + std::to_string(data.GetBoosterNum(type));
+        if (auto* button = UseButton[i].get()) {
+            button->interactable = !armed;
+            if (auto* image = button->GetComponent<engine::ui::Image>()) image->greyMaterial = armed;
+        }
+        if (auto* label = ButtonText[i].get())
+            label->text = armed ? "Enabled" : data.HasBooster(type) ? "Use" : "Watch Ads For Free Booster";
+    }
+}
+
+void BoosterPopup::UseBooster(BoosterType type) {
+    PlaySound(MenuSoundIndex::CLICK);
+    if (!GameData::I().HasBooster(type)) {
+        ShowAds(type);
+        return;
+    }
+    GameData::I().UseBooster(type);
+    UpdateUI();
+}
+
+void BoosterPopup::ShowAds(BoosterType type) {
+    GameTracking::TrackAdsTryView(GameTracking::AdsType::RewardedVideo, UIIdentifier);
+    auto* ads = Corvane::Ads::AdsManager::I();
+    if (!ads->IsRewardAvailable()) {
+        ShowMessage(kNoAdsTitle, kNoAdsText);
+        return;
+    }
+    engine::Ref<BoosterPopup> self(this);
+    ads->ShowRewardVideo(
+        [self, type](bool rewarded) {
+            if (rewarded) {
+                GameData::I().GainBooster(type, kBoostersPerVideo);
+                GameData::I().UseBooster(type);
+            }
+            if (self) self->UpdateUI();
+        },
+        UIIdentifier);
+}
+
+void BoosterPopup::OnBack() {
+    PlaySound(MenuSoundIndex::BACK);
+    Pop();
+}
+
+void BoosterPopup::OnNext() {
+    PlaySound(MenuSoundIndex::CLICK);
+    Pop();
+    Corvane::UI::CanvasManager::I()->Push(GlobalInfo::UIMenuPreBattle);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The popup that arms the three boosters for the coming match, from the store or for a rewarded video,
+// then opens the versus screen.
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "framework/ui/BaseUIMenu.h"
+#include "game/GameEnums.h"
+
+#include <array>
+#include <vector>
+
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+
+class BoosterPopup : public Corvane::UI::BaseUIMenu {
+public:
+    static constexpr int kBoostersPerVideo = 3;
+    static constexpr const char* kNoAdsTitle = "No Reward Ads";
+    static constexpr const char* kNoAdsText =
+        "There is no reward ads available right now. Please check your internet connection or return late!";
+
+    BoosterPopup() { _UILayer = Corvane::UI::eUILayer::Popup; }
+
+    // Indexed by BoosterType.
+    std::array<engine::Ref<engine::ui::Text>, 3> RemainText;
+    std::array<engine::Ref<engine::ui::Text>, 3> ButtonText;
+    std::array<engine::Ref<engine::ui::Button>, 3> UseButton;
+    engine::Ref<engine::ui::Button> BackButton;
+    engine::Ref<engine::ui::Button> NextButton;
+
+    void Init(const Corvane::UI::UIParams& initParams) override;
+    void HandleSafeChoice() override { OnBack(); }
+
+    void UseBooster(BoosterType type);
+    void ShowAds(BoosterType type);
+    void UpdateUI();
+
+private:
+    void OnBack();
+    void OnNext();
+
+    std::vector<engine::Subscription> mClicks;
+};
