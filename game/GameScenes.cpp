@@ -1,6 +1,7 @@
 #include "game/GameScenes.h"
 
 #include "battle/BattleManager.h"
+#include "battle/BattleMenuTemplate.h"
 #include "battle/MapTemplates.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
@@ -57,6 +58,7 @@ void RegisterGameScenes() {
     FighterTemplates::Register();
     RegisterSkillTemplates();
     RegisterMapTemplates();
+    BattleMenuTemplate::Register();
     engine::SceneManager::RegisterBuilder(kMenuSceneIndex, "Menu", BuildMenuScene);
     engine::SceneManager::RegisterBuilder(kBattleSceneIndex, "Battle", BuildBattleScene);
 }
