@@ -124,9 +124,10 @@ void BattleMenu::SetUpSide(Side side, int firstFighterId, const int* partnerIds,
     SetFill(side.delayHP.get(), 1);
     SetFill(Slot(side.currentHP, 0), 1);
     if (side.kiText) side.kiText->text = "50%";
+    // Shown again for a filled slot: the HUD is reused, and the last match may have had a team of one.
     for (std::size_t i = 1; i < side.avatar.size(); ++i) {
         int index = static_cast<int>(i) - 1;
-        if (index >= partnerCount || partnerIds[index] < 0) SetShown(side.avatar[i], false);
+        SetShown(side.avatar[i], index < partnerCount && partnerIds[index] >= 0);
     }
     SetShown(side.cooldownImages, false);
     side.cooldown = {};
