@@ -127,7 +127,9 @@ void BattleMenu::SetUpSide(Side side, int firstFighterId, const int* partnerIds,
     // Shown again for a filled slot: the HUD is reused, and the last match may have had a team of one.
     for (std::size_t i = 1; i < side.avatar.size(); ++i) {
         int index = static_cast<int>(i) - 1;
-        SetShown(side.avatar[i], index < partnerCount && partnerIds[index] >= 0);
+        bool filled = index < partnerCount && partnerIds[index] >= 0;
+        SetShown(side.avatar[i], filled);
+        if (filled) ShowAvatar(side.avatar[i].get(), FighterRecord(partnerIds[index]));
     }
     SetShown(side.cooldownImages, false);
     side.cooldown = {};
@@ -227,6 +229,8 @@ void BattleMenu::NotifyAssist(Side side, int id) {
         banner->gameObject()->SetActive(true);
         if (const ConfigFighterRecord* record = FighterRecord(id); record && side.assistAvatar)
             SetPicture(side.assistAvatar.get(), FighterPortraits::AvatarFull(*record));
+        // Hidden since the push, it may not have been laid out yet.
+        banner->Sync();
         engine::Vector3 rest = moved->position();
         float away = banner->rect().width * CanvasScale();
         moved->SetPosition(rest + engine::Vector3{side.player ? -away : away, 0, 0});

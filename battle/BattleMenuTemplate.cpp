@@ -74,7 +74,7 @@ void RegisterTextures() {
     UiTextures::Register(kBannerStripe, TextureFactory::LinearGradient(4, 128, {0.05f, 0.02f, 0.1f, 0.85f}, {0.3f, 0.1f, 0.35f, 0.85f}));
     for (std::size_t i = 0; i < kThunder.size(); ++i)
         UiTextures::Register(kThunder[i], TextureFactory::Noise(256, 24, static_cast<std::uint32_t>(31 + i), 5, {0.4f, 0.75f, 1, 0},
-                                                                {0.92f, 0.97f, 1, 0.9f}));
+                                                                {0.85f, 0.95f, 1, 1}));
 }
 
 // Drawn only: pointer hits pass through to the buttons and the touch controls.
@@ -122,10 +122,11 @@ Image* Avatar(GameObject* parent, const SideLayout& side, const char* name, Vect
 void BuildHpBar(BattleMenu& hud, GameObject* parent, const SideLayout& side) {
     constexpr Vector2 kBar{660, 38};
     GameObject* frame = Shape("HPFrame", parent, side.corner(), side.At(560, -110), kBar + Vector2{12, 12}, kGold, 16)->gameObject();
+    // The lightning crackles around the frame, under the bar itself.
+    Image* thunder = Shape("HPThunder", frame, {0.5f, 0.5f}, {0, 0}, kBar + Vector2{44, 40}, Color::White(), 18, kThunder[0]);
     GameObject* back = Shape("HPBack", frame, {0.5f, 0.5f}, {0, 0}, kBar, kBarBack, 10)->gameObject();
     Image* delayed = FilledBar("DelayHP", back, kBar, kDelayed, "", side.player);
     Image* current = FilledBar("CurrentHP", back, kBar, Color::White(), kHpFill, side.player);
-    Image* thunder = Shape("HPThunder", back, {0.5f, 0.5f}, {0, 0}, kBar + Vector2{20, 24}, Color::White(), 0, kThunder[0]);
     auto* lightning = thunder->gameObject()->AddComponent<Corvane::UI::UISpriteAnimation>();
     for (const char* frameName : kThunder) lightning->SpriteList.push_back({frameName, {0, 0, 1, 1}, {256, 24}});
     lightning->SwapDelay = 0.06f;
@@ -197,7 +198,7 @@ void BuildHitCounter(BattleMenu& hud, GameObject* parent, const SideLayout& side
     text->labels.emplace_back(Label("Shadow", number, {5, -5}, {200, 110}, "", 90, kShadow));
     text->labels.emplace_back(Label("Count", number, {0, 0}, {200, 110}, "", 90, kGold));
     for (auto& label : text->labels) label->alignment = TextAnchor::MiddleRight;
-    Label("Hits", effect, {95, -12}, {140, 60}, "HITS", 40, Color::White())->alignment = TextAnchor::MiddleLeft;
+    Label("Hits", effect, {130, -14}, {140, 60}, "HITS", 40, Color::White())->alignment = TextAnchor::MiddleLeft;
     auto* hits = effect->AddComponent<HitCountEffect>();
     auto* animator = effect->AddComponent<engine::StateAnimator>();
     animator->AddState(PopState("anim_01", number->transform()));
@@ -210,10 +211,10 @@ void BuildHitCounter(BattleMenu& hud, GameObject* parent, const SideLayout& side
 // Slides in from the side's screen edge when the partner is called.
 void BuildAssistBanner(BattleMenu& hud, GameObject* parent, const SideLayout& side) {
     constexpr Vector2 kSize{540, 150};
-    Vector2 anchor{side.player ? 0.0f : 1.0f, 0.64f};
+    Vector2 anchor{side.player ? 0.0f : 1.0f, 0.58f};
     Image* banner = Shape("AssistBanner", parent, anchor, side.At(kSize.x * 0.5f, 0), kSize, {0.1f, 0.2f, 0.45f, 0.92f}, 40);
     GameObject* root = banner->gameObject();
-    Shape("Edge", root, {side.player ? 1.0f : 0.0f, 0.5f}, {0, 0}, {12, kSize.y - 20}, kGold, 6);
+    Shape("Edge", root, {side.player ? 1.0f : 0.0f, 0.5f}, {side.player ? -14.0f : 14.0f, 0}, {12, kSize.y - 30}, kGold, 6);
     Image* picture = Shape("Picture", root, {0.5f, 0.5f}, side.At(-175, 0), {140, 140}, Color::White(), 0, kDisc);
     picture->preserveAspect = true;
     Label("Shadow", root, side.At(74, -4), {340, 80}, "ASSIST!", 64, kShadow);
@@ -235,12 +236,10 @@ void BuildSide(BattleMenu& hud, GameObject* root, bool player) {
 }
 
 void BuildPauseButton(BattleMenu& hud, GameObject* root) {
-    Shape("PauseRim", root, {0.5f, 1}, {0, -72}, {118, 118}, kGold, 0, kDisc);
-    Image* button = Panel("PauseButton", root, {0.5f, 1}, {0, -72}, {106, 106}, {0.1f, 0.1f, 0.2f, 1}, 0, kDisc);
-    for (float x : {-16.0f, 16.0f}) Shape("Bar", button->gameObject(), {0.5f, 0.5f}, {x, 0}, {18, 50}, Color::White(), 6);
+    Image* button = Panel("PauseButton", root, {0.5f, 1}, {0, -72}, {110, 110}, {0.1f, 0.1f, 0.2f, 0.92f}, 0, kDisc);
+    Shape("Rim", button->gameObject(), {0.5f, 0.5f}, {0, 0}, {116, 116}, kGold, 0, kRing);
+    for (float x : {-15.0f, 15.0f}) Shape("Bar", button->gameObject(), {0.5f, 0.5f}, {x, 0}, {18, 48}, Color::White(), 6);
     hud.PauseButton = button->gameObject()->AddComponent<engine::ui::Button>();
-    // The rim goes with the button.
-    root->transform()->Find("PauseRim")->SetParent(button->transform(), true);
 }
 
 void BuildDamageNotice(BattleMenu& hud, GameObject* root) {

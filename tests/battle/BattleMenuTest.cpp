@@ -1,3 +1,4 @@
+#include "BattleMenuFixture.h"
 #include "battle/BattleCamera.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleMenu.h"
@@ -6,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,66 +30,11 @@
 namespace {
 
 using Corvane::UI::CanvasManager;
-using engine::ui::Image;
+using hudtest::Frames;
+using hudtest::kStep;
+using hudtest::Shown;
 
-constexpr float kStep = 1.0f / 60.0f;
-constexpr std::array<const char*, 4> kPopups{BattleMenu::kWinPopup, BattleMenu::kWinStoryPopup, BattleMenu::kLosePopup,
-                                             BattleMenu::kPausePopup};
-
-int Frames(float seconds) { return static_cast<int>(std::nearbyint(seconds / kStep)); }
-
-bool Shown(const engine::Component* widget) { return widget && widget->gameObject()->activeInHierarchy(); }
-
-// The game's menus with the HUD pushed as the battle pushes it, for the fighters set in the selection slots.
-class BattleMenuTest : public testsupport::GameFixture {
-protected:
-    BattleMenuTest() {
-        infos_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Info && text.find(": Popup/") != std::string_view::npos) steps.emplace_back(text);
-        });
-    }
-    ~BattleMenuTest() override {
-        engine::Time::SetTimeScale(1);
-        TutorialManager::OnTutorial = false;
-    }
-
-    // Starts the game on the first call; later calls close the HUD and push it again.
-    BattleMenu* Push(std::array<int, 2> p1 = {0, 2}, std::array<int, 2> p2 = {1, 3}) {
-        if (!started_) {
-            PolicyPopup::IsClosedPolicyPopup = true;
-            StartGame();
-            EXPECT_TRUE(TickUntilStarted());
-            errors.clear();  // the first launch's own start-up, not the HUD's
-            started_ = true;
-        }
-        CanvasManager::I()->Pop("BattleMenu");
-        steps.clear();
-        GameManager::I()->P1FighterID = p1;
-        GameManager::I()->P2FighterID = p2;
-        CanvasManager::I()->PopAllLayer(Corvane::UI::eUILayer::Menu);
-        auto* hud = dynamic_cast<BattleMenu*>(CanvasManager::I()->Push("BattleMenu"));
-        EXPECT_NE(hud, nullptr);
-        EXPECT_EQ(BattleMenu::I(), hud);
-        Tick();
-        return hud;
-    }
-
-    static std::string RecordName(int id) { return ConfigDataManager::configFighter->GetRecord(id)->name; }
-
-    // A pushed result or pause popup, or its logged step while it has no template yet.
-    void NoteOpenedPopups() {
-        for (const char* id : kPopups) {
-            std::string step = std::string("Result: ") + id;
-            if (CanvasManager::I()->IsOpen(id) && std::find(steps.begin(), steps.end(), step) == steps.end()) steps.push_back(step);
-        }
-    }
-
-    std::vector<std::string> steps;
-
-private:
-    engine::Log::ListenerHandle infos_;
-    bool started_ = false;
-};
+class BattleMenuTest : public hudtest::BattleMenuFixture {};
 
 // --- HP bars ---
 
@@ -269,21 +216,22 @@ TEST_F(BattleMenuTest, AssistBannerSlidesInFromItsEdgeAndASecondCallFinishesTheF
     for (bool player : {true, false}) {
         SCOPED_TRACE(player);
         auto& banner = player ? hud->P1AssistObject : hud->P2AssistObject;
-        engine::Vector3 rest = banner->transform()->position();
-        float width = banner->rect().width;
+        auto x = [&banner] { return banner->WorldRect().center().x; };
+        float rest = x();
+        float width = banner->rect().width * CanvasManager::I()->UICanvas()->scaleFactor();
         auto notify = [&] { player ? hud->NotifyAssistP1(2) : hud->NotifyAssistP2(3); };
         notify();
         EXPECT_TRUE(Shown(banner.get()));
-        EXPECT_NEAR(banner->transform()->position().x, rest.x + (player ? -width : width), 0.01f);
+        EXPECT_NEAR(x(), rest + (player ? -width : width), 0.01f);
         Tick(Frames(0.3f));
         notify();  // mid-slide
-        EXPECT_NEAR(banner->transform()->position().x, rest.x + (player ? -width : width), 0.01f);
+        EXPECT_NEAR(x(), rest + (player ? -width : width), 0.01f);
         Tick(Frames(BattleMenu::kAssistSlideIn + 0.1f));
-        EXPECT_NEAR(banner->transform()->position().x, rest.x, 0.01f);
+        EXPECT_NEAR(x(), rest, 0.01f);
         EXPECT_TRUE(Shown(banner.get()));
         Tick(Frames(BattleMenu::kAssistStay));
         EXPECT_FALSE(Shown(banner.get()));
-        EXPECT_NEAR(banner->transform()->position().x, rest.x, 0.01f);
+        EXPECT_NEAR(x(), rest, 0.01f);
     }
 }
 
