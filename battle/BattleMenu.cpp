@@ -329,9 +329,7 @@ engine::Routine BattleMenu::ActPlayerWin() {
     FrameOnly(false);
     co_await KnockOut();
     FrameOnly(true);
-    float length = PlayBanner(VFX_Win, kWinState);
-    co_await engine::WaitForSeconds{std::max(kBannerMinimum, length) + kBannerTail};
-    SetShown(VFX_Win, false);
+    co_await EndBanner(VFX_Win, kWinState);
     PushWhenBuilt("Result", GameData::I().CurrentGameMode() == GameMode::STORY ? kWinStoryPopup : kWinPopup);
 }
 
@@ -351,9 +349,13 @@ engine::Routine BattleMenu::ActNPCWin() {
 
 engine::Routine BattleMenu::ActNPCWin_Part2() {
     FrameOnly(false);
-    float length = PlayBanner(VFX_Lose, kLoseState);
+    co_await EndBanner(VFX_Lose, kLoseState);
+}
+
+engine::Routine BattleMenu::EndBanner(engine::Ref<engine::StateAnimator> banner, const char* state) {
+    float length = PlayBanner(banner, state);
     co_await engine::WaitForSeconds{std::max(kBannerMinimum, length) + kBannerTail};
-    SetShown(VFX_Lose, false);
+    SetShown(banner, false);
 }
 
 void BattleMenu::PlayLoseEffect() { StartRoutine(ActNPCWin_Part2()); }

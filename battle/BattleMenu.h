@@ -143,6 +143,8 @@ private:
     void NotifyAssist(Side side, int id);
     engine::Routine AssistCooldown(bool player);
     engine::Routine KnockOut();
+    // The win or lose banner for at least 2 s, then half a second more.
+    engine::Routine EndBanner(engine::Ref<engine::StateAnimator> banner, const char* state);
     // Shows and restarts a banner; the length of its clip, 0 without one.
     static float PlayBanner(const engine::Ref<engine::StateAnimator>& banner, const char* state);
     static void FrameOnly(bool player);

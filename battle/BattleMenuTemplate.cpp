@@ -48,7 +48,6 @@ constexpr Color kBarBack{0.16f, 0.05f, 0.08f, 1};
 constexpr Color kDelayed{0.96f, 0.3f, 0.22f, 1};
 constexpr Color kKi{0.35f, 0.75f, 1, 1};
 constexpr Color kShadow{0, 0, 0, 0.6f};
-constexpr Color kDim{0, 0, 0, 0.6f};
 
 // A white ring whose band is this share of the radius, with smooth edges.
 std::shared_ptr<const engine::Texture> Ring(int diameter, float band) {
