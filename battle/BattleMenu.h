@@ -3,11 +3,13 @@
 // assist banners and cooldowns, hit counters, the damage notice, pause and partner-switch buttons, the fight
 // banner and the end-of-match sequence that opens the result popup.
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "framework/ui/BaseUIMenu.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -24,6 +26,7 @@ class UISpriteAnimation;
 }  // namespace Corvane::UI
 class BaseCharacter;
 class HitCountEffect;
+struct ConfigFighterRecord;
 
 class BattleMenu : public Corvane::UI::BaseUIMenu {
 public:
@@ -33,6 +36,22 @@ public:
 
     static constexpr float kDelayedHpHold = 0.8f;  // seconds the lost HP stays shown before it drains
     static constexpr float kDelayedHpDrain = 0.001f;  // per frame
+    static constexpr float kAssistCooldown = 5;  // game seconds before the side may call its partner again
+    static constexpr float kAssistSlideIn = 0.8f;
+    static constexpr float kAssistStay = 0.5f;
+    static constexpr float kBannerMinimum = 2;  // the end banners stay at least this long
+    static constexpr float kBannerTail = 0.5f;
+    static constexpr float kNoticeStay = 3;
+    static constexpr float kNoticeShrink = 0.2f;
+
+    static constexpr const char* kFightState = "VFX_Fight_UI";
+    static constexpr const char* kKOState = "VFX_K_O_UI";
+    static constexpr const char* kWinState = "VFX_YouWin_UI";
+    static constexpr const char* kLoseState = "VFX_YouLose_UI";
+    static constexpr const char* kWinPopup = "Popup/WinPopup";
+    static constexpr const char* kWinStoryPopup = "Popup/WinStoryPopup";
+    static constexpr const char* kLosePopup = "Popup/LosePopup";
+    static constexpr const char* kPausePopup = "Popup/PausePopup";
 
     // The pushed HUD, or null outside a battle; never made on demand.
     static BattleMenu* I();
@@ -67,6 +86,10 @@ public:
 
     void Init(const Corvane::UI::UIParams& initParams) override;
     void HandleSafeChoice() override;
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
 
     void SetHPP1(float amount);
     void SetHPP2(float amount);
@@ -91,6 +114,49 @@ public:
     static void OnHitCount(bool left);
     static void ActEndFight(bool isPlayerWin);
 
+    engine::Routine ActPlayerWin();
+    engine::Routine ActNPCWin();
+    engine::Routine ActNPCWin_Part2();
+
 private:
+    // One side's widgets and run-time state, so both sides share one code path.
+    struct Side {
+        Refs<engine::ui::Image>& avatar;
+        engine::Ref<engine::ui::Image>& delayHP;
+        Refs<engine::ui::Image>& currentHP;
+        Refs<engine::ui::Image>& cooldownImages;
+        engine::Ref<engine::ui::Text>& name;
+        engine::Ref<engine::ui::Text>& kiText;
+        engine::Ref<engine::ui::RectTransform>& assistObject;
+        engine::Ref<engine::ui::Image>& assistAvatar;
+        float& lastTime;
+        engine::RoutineHandle& cooldown;
+        bool player;
+    };
+    Side SideOf(bool player);
+    void SetUpSide(Side side, int firstFighterId, const int* partnerIds, int partnerCount);
+    void ShowFighter(Side side, const ConfigFighterRecord* record);
+    void SetHP(Side side, float amount);
+    static void SetKI(Side side, float ki);
+    void DrainDelayedHP(Side side);
+    void ChangeCharacter(Side side, const Team& characters, int beginIndex);
+    void NotifyAssist(Side side, int id);
+    engine::Routine AssistCooldown(bool player);
+    engine::Routine KnockOut();
+    // The win or lose banner for at least 2 s, then half a second more.
+    engine::Routine EndBanner(engine::Ref<engine::StateAnimator> banner, const char* state);
+    // Shows and restarts a banner; the length of its clip, 0 without one.
+    static float PlayBanner(const engine::Ref<engine::StateAnimator>& banner, const char* state);
+    static void FrameOnly(bool player);
+    void OnPauseClick();
+    void OnChangeCharacterClick(int index);
+    // Pushes the menu when its template exists; until then the step is only logged.
+    static void PushWhenBuilt(const char* step, const std::string& identifier);
+
+    float mLastTimeP1 = 0;
+    float mLastTimeP2 = 0;
+    engine::RoutineHandle mP1AssistCooldown;
+    engine::RoutineHandle mP2AssistCooldown;
     bool mPauseVisible = false;
+    std::vector<engine::Subscription> mClicks;
 };

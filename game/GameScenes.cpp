@@ -1,5 +1,6 @@
 #include "game/GameScenes.h"
 
+#include "battle/BattleMenuTemplate.h"
 #include "battle/BattleScene.h"
 #include "battle/MapTemplates.h"
 #include "engine/core/Application.h"
@@ -55,6 +56,7 @@ void RegisterGameScenes() {
     FighterTemplates::Register();
     RegisterSkillTemplates();
     RegisterMapTemplates();
+    BattleMenuTemplate::Register();
     engine::SceneManager::RegisterBuilder(kMenuSceneIndex, "Menu", BuildMenuScene);
     engine::SceneManager::RegisterBuilder(kBattleSceneIndex, "Battle", BuildBattleScene);
 }

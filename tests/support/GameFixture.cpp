@@ -1,8 +1,9 @@
 #include "support/GameFixture.h"
 
+#include "support/ReturningProfile.h"
+
 #include "engine/scene/SceneManager.h"
 #include "framework/Utility.h"
-#include "framework/ui/CanvasManager.h"
 #include "framework/save/SaveGameManager.h"
 #include "game/GameData.h"
 #include "game/GameManager.h"
@@ -61,17 +62,7 @@ bool GameFixture::AcceptPolicyWhenShown(int maxFrames) {
 }
 
 void GameFixture::StartWithSavedSelection() {
-    StartGame();
-    EXPECT_TRUE(TickUntil([] { return Corvane::UI::CanvasManager::I()->IsOpen("Popup/PolicyPopup"); }, 600));
-    GameData::I().SetLastSelectFighter({0, 2});
-    Corvane::SaveGameManager::I().Save(true, true, true);
-
-    app.reset();
-    Corvane::SaveGameManager::I().ClearRegistries();
-    GameData::I().ResetForTests();
-    MainMenu::HasVisitMainMenu = false;
-    PolicyPopup::IsClosedPolicyPopup = true;
-    app = std::make_unique<engine::Application>();
+    SeedReturningProfile(false);
     StartGame();
 }
 

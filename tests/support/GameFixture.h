@@ -18,8 +18,7 @@ protected:
     bool TickUntilStarted(int maxFrames = 600);
     // A fresh profile: waits for the first-launch notice and accepts it (the first story fight follows).
     bool AcceptPolicyWhenShown(int maxFrames = 600);
-    // A profile that has played before, so start-up goes straight to the main menu: a first run stores a
-    // selection, then the game starts again on the same data folder.
+    // A profile that has played before (tutorial not done), so start-up goes straight to the main menu.
     void StartWithSavedSelection();
 
     std::filesystem::path dataDir;

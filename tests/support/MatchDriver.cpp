@@ -1,5 +1,7 @@
 #include "support/MatchDriver.h"
 
+#include "support/ReturningProfile.h"
+
 #include "battle/BattleManager.h"
 #include "battle/BattleMenu.h"
 #include "engine/anim/StateAnimator.h"
@@ -42,19 +44,6 @@ bool Shown(const engine::Ref<engine::StateAnimator>& banner) { return banner && 
 
 BattleManager* Battle() { return BattleManager::IsInstanceValid() ? BattleManager::I() : nullptr; }
 
-// A profile that has played and finished the tutorial, so start-up goes straight to the main menu.
-void SeedPlayedProfile() {
-    auto& saves = Corvane::SaveGameManager::I();
-    saves.ClearRegistries();
-    GameData::I().ResetForTests();
-    GameData::I().RegisterSaveData();
-    GameData::I().SetLastSelectFighter({0, 2});
-    GameData::I().SetIsDoneTutorial(true);
-    saves.Save(true, true, true);
-    saves.ClearRegistries();
-    GameData::I().ResetForTests();
-}
-
 }  // namespace
 
 const std::vector<std::string>& MatchDriver::ExpectedTrace() {
@@ -80,7 +69,7 @@ MatchDriver::MatchDriver(engine::Application& app)
         if (level == engine::LogLevel::Error) errors_.emplace_back(text);
         if (text.starts_with(kResultLog) && resultPopup.empty()) resultPopup = std::string(text.substr(std::string_view(kResultLog).size()));
     });
-    SeedPlayedProfile();
+    SeedReturningProfile(true);
 }
 
 MatchDriver::~MatchDriver() {

@@ -1,0 +1,32 @@
+#pragma once
+// The on-screen stick and buttons of the battle HUD: hands each widget's screen rectangle to the run's touch
+// controls every frame, so they follow screen-size and layout changes, and moves the stick's knob.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class RectTransform;
+}  // namespace engine::ui
+
+class TouchControlRig : public engine::Behaviour {
+public:
+    struct Widget {
+        std::string button;  // a touch-control button name
+        engine::Ref<engine::ui::RectTransform> rect;
+        bool round = true;  // a circle inside the rectangle, else the rectangle itself
+    };
+
+    engine::Ref<engine::ui::RectTransform> Stick;  // the round base the thumb goes down on
+    engine::Ref<engine::ui::RectTransform> Knob;   // follows the stick's deflection inside the base
+    std::vector<Widget> Buttons;
+
+    void LateUpdate() override;
+
+private:
+    void HandOver() const;
+    void MoveKnob() const;
+};
