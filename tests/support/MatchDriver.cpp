@@ -53,7 +53,7 @@ const std::vector<std::string>& MatchDriver::ExpectedTrace() {
     return trace;
 }
 
-MatchDriver::MatchDriver(engine::Application& app)
+MatchDriver::MatchDriver(engine::Application& app, bool firstLaunch)
     : app_(app), graphics_(app, backend_), input_(app, &source_), controls_(input_), ui_(graphics_, input_) {
     dataDir_ = std::filesystem::temp_directory_path() /
                ("kiclash-match-" + std::to_string(::getpid()) + "-" + std::to_string(gDriverCount++));
@@ -69,7 +69,13 @@ MatchDriver::MatchDriver(engine::Application& app)
         if (level == engine::LogLevel::Error) errors_.emplace_back(text);
         if (text.starts_with(kResultLog) && resultPopup.empty()) resultPopup = std::string(text.substr(std::string_view(kResultLog).size()));
     });
-    SeedReturningProfile(true);
+    firstLaunch_ = firstLaunch;
+    if (firstLaunch) {
+        Corvane::SaveGameManager::I().ClearRegistries();
+        GameData::I().ResetForTests();
+    } else {
+        SeedReturningProfile(true);
+    }
 }
 
 MatchDriver::~MatchDriver() {
@@ -84,7 +90,10 @@ MatchDriver::~MatchDriver() {
 bool MatchDriver::StartGame(int maxFrames) {
     RegisterGameScenes();
     engine::SceneManager::LoadScene(kMenuSceneIndex);
-    for (int i = 0; i < maxFrames && !GameManager::I()->IsInited(); ++i) app_.Tick(kStep);
+    for (int i = 0; i < maxFrames && !GameManager::I()->IsInited(); ++i) {
+        if (firstLaunch_ && CanvasManager::I()->IsOpen(GlobalInfo::UIPopupPolicy)) engine::FindObjectOfType<PolicyPopup>()->Pop();
+        app_.Tick(kStep);
+    }
     return GameManager::I()->IsInited() && CanvasManager::I()->IsOpen(GlobalInfo::UIMenuMain);
 }
 

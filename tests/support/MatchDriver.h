@@ -28,13 +28,15 @@ public:
     // The milestones, in the order a match reaches them.
     static const std::vector<std::string>& ExpectedTrace();
 
-    // Takes over the application: its own data folder, no network, the game's scenes.
-    explicit MatchDriver(engine::Application& app);
+    // Takes over the application: its own data folder, no network, the game's scenes. A first launch starts
+    // from a fresh profile; otherwise the profile has played before and finished the tutorial.
+    explicit MatchDriver(engine::Application& app, bool firstLaunch = false);
     ~MatchDriver();
     MatchDriver(const MatchDriver&) = delete;
     MatchDriver& operator=(const MatchDriver&) = delete;
 
-    // Starts the game on a profile that has played before and waits for the main menu; false if it never came.
+    // Starts the game and waits for the main menu; false if it never came. On a first launch it accepts the
+    // privacy notice, after which the game itself opens the first story fight.
     bool StartGame(int maxFrames = 1200);
     // The selection screen's road into a versus match.
     void PushVersus(std::array<int, 2> player, std::array<int, 2> computer);
@@ -69,6 +71,7 @@ private:
     std::vector<std::string> trace_;
     std::vector<std::string> errors_;
     std::array<bool, static_cast<int>(engine::KeyCode::Count)> held_{};
+    bool firstLaunch_ = false;
     int frame_ = 0;
     int matchCountBefore_ = 0;
 };
