@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <vector>
 
@@ -25,11 +26,14 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 void BM_WholeMatch(benchmark::State& state) {
+    // Headless: no window and no sound device.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Log::SetConsoleEnabled(false);
     std::vector<double> frameMicros;
     bool finished = true;
+    // The whole match is timed, set-up included; the frames are timed one by one for the report.
     for (auto _ : state) {
-        state.PauseTiming();
         engine::Application app;
         testsupport::MatchDriver driver(app);
         if (!driver.StartGame()) {
@@ -37,14 +41,12 @@ void BM_WholeMatch(benchmark::State& state) {
             return;
         }
         driver.PushVersus({0, 2}, {1, 4});
-        state.ResumeTiming();
         for (int i = 0; i < kMaxFrames && !driver.ResultPushed(); ++i) {
             auto start = std::chrono::steady_clock::now();
             driver.Step();
             frameMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
         finished = finished && driver.ResultPushed();
-        state.PauseTiming();
     }
     if (!finished) state.SkipWithError("a match did not reach its result");
     double median = Percentile(frameMicros, 0.5), p99 = Percentile(frameMicros, 0.99);
