@@ -308,21 +308,21 @@ struct TouchButtonLook {
 };
 
 // A thumb arc around the attack button: the four moves close in, the two big moves further out.
-constexpr Vector2 kAttackCentre{-230, 230};
+constexpr Vector2 kAttackCentre{-190, 190};
 const std::array<TouchButtonLook, 7> kTouchButtons{{
-    {"ATK", "ATK", kAttackCentre, 240, {0.9f, 0.3f, 0.25f, 1}},
-    {"BLOCK", "BLOCK", kAttackCentre + Vector2{-300, -20}, 140, {0.35f, 0.55f, 0.9f, 1}},
-    {"CHARGE", "CHARGE", kAttackCentre + Vector2{-262, 150}, 140, {0.95f, 0.7f, 0.2f, 1}},
-    {"KI", "KI", kAttackCentre + Vector2{-150, 262}, 140, {0.3f, 0.7f, 1, 1}},
-    {"TELEPORT", "DASH", kAttackCentre + Vector2{20, 300}, 140, {0.55f, 0.4f, 0.9f, 1}},
-    {"ULTIMATE", "ULT", kAttackCentre + Vector2{-170, 460}, 160, {1, 0.5f, 0.1f, 1}},
-    {"ASSIST-ULTIMATE", "ASSIST", kAttackCentre + Vector2{-450, 260}, 160, {0.25f, 0.8f, 0.55f, 1}},
+    {"ATK", "ATK", kAttackCentre, 200, {0.9f, 0.3f, 0.25f, 1}},
+    {"BLOCK", "BLOCK", kAttackCentre + Vector2{-230, -15}, 116, {0.35f, 0.55f, 0.9f, 1}},
+    {"CHARGE", "CHARGE", kAttackCentre + Vector2{-200, 115}, 116, {0.95f, 0.7f, 0.2f, 1}},
+    {"KI", "KI", kAttackCentre + Vector2{-115, 200}, 116, {0.3f, 0.7f, 1, 1}},
+    {"TELEPORT", "DASH", kAttackCentre + Vector2{15, 230}, 116, {0.55f, 0.4f, 0.9f, 1}},
+    {"ULTIMATE", "ULT", kAttackCentre + Vector2{-130, 345}, 132, {1, 0.5f, 0.1f, 1}},
+    {"ASSIST-ULTIMATE", "ASSIST", kAttackCentre + Vector2{-345, 200}, 132, {0.25f, 0.8f, 0.55f, 1}},
 }};
 
 RectTransform* TouchButton(GameObject* rig, const TouchButtonLook& look) {
     Color rim{look.color.r * 0.6f, look.color.g * 0.6f, look.color.b * 0.6f, 0.85f};
     Image* button = Shape(std::string(look.name).c_str(), rig, {1, 0}, look.offset, {look.diameter, look.diameter}, rim, 0, kDisc);
-    Color face{look.color.r, look.color.g, look.color.b, 0.7f};
+    Color face{look.color.r, look.color.g, look.color.b, 0.55f};
     Disc("Face", button->gameObject(), {0, 0}, look.diameter - 14, face);
     Disc("Shine", button->gameObject(), {0, look.diameter * 0.16f}, look.diameter * 0.55f, {1, 1, 1, 0.14f});
     int fontSize = static_cast<int>(look.diameter * (std::string_view(look.label).size() > 4 ? 0.2f : 0.28f));
@@ -333,9 +333,9 @@ RectTransform* TouchButton(GameObject* rig, const TouchButtonLook& look) {
 void BuildTouchControls(GameObject* root) {
     GameObject* rig = FullScreenRoot("TouchControls", root->transform());
     auto* controls = rig->AddComponent<TouchControlRig>();
-    Image* stick = Shape("Stick", rig, {0, 0}, {270, 260}, {330, 330}, {1, 1, 1, 0.16f}, 0, kDisc);
-    Disc("Ring", stick->gameObject(), {0, 0}, 300, {0.08f, 0.08f, 0.16f, 0.35f});
-    Image* knob = Disc("Knob", stick->gameObject(), {0, 0}, 140, {1, 1, 1, 0.55f});
+    Image* stick = Shape("Stick", rig, {0, 0}, {230, 220}, {280, 280}, {1, 1, 1, 0.14f}, 0, kDisc);
+    Disc("Ring", stick->gameObject(), {0, 0}, 256, {0.08f, 0.08f, 0.16f, 0.3f});
+    Image* knob = Disc("Knob", stick->gameObject(), {0, 0}, 120, {1, 1, 1, 0.5f});
     controls->Stick = stick->rectTransform();
     controls->Knob = knob->rectTransform();
     for (const TouchButtonLook& look : kTouchButtons) controls->Buttons.push_back({std::string(look.name), TouchButton(rig, look), true});
