@@ -42,7 +42,6 @@ constexpr const char* kHpFill = "Generated/HudHp";
 constexpr const char* kBannerStripe = "Generated/HudStripe";
 constexpr std::array<const char*, 3> kThunder{"Generated/HudThunder0", "Generated/HudThunder1", "Generated/HudThunder2"};
 
-constexpr Color kGold{1, 0.84f, 0.3f, 1};
 constexpr Color kPlate{0.07f, 0.08f, 0.16f, 0.86f};
 constexpr Color kBarBack{0.16f, 0.05f, 0.08f, 1};
 constexpr Color kDelayed{0.96f, 0.3f, 0.22f, 1};
