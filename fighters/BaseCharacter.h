@@ -217,6 +217,10 @@ protected:
         mStates.push_back(std::move(state));
         return raw;
     }
+    // The states every fighter shares whatever drives it: before and after a fight and the assist jumps.
+    void MakeSharedStates();
+    // The level's power and the still start, once every state is built.
+    void FinishFSM();
     // Set while this fighter's counter answers, so a counter that is itself countered is not answered again.
     bool mAnsweringCounter = false;
 

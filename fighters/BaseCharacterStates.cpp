@@ -34,8 +34,21 @@ void BaseCharacter::LogMissingHit(HitDataIndexName index) {
     engine::Log::Warning("Hit definition missing, hit skipped: {}", kHitDataIndexNames[i]);
 }
 
-void BaseCharacter::MakeFSM() {
+void BaseCharacter::MakeSharedStates() {
     nullState = Own(std::make_unique<NullState>(this));
+    deadState = Own(std::make_unique<CharacterDeadState>(this));
+    winState = Own(std::make_unique<CharacterWinState>(this));
+    jumpOutState = Own(std::make_unique<CharacterAssistJumpOutState>(this));
+    jumpInState = Own(std::make_unique<CharacterAssistJumpInState>(this));
+}
+
+void BaseCharacter::FinishFSM() {
+    LoadLevelPower();
+    currentState = nullState;
+}
+
+void BaseCharacter::MakeFSM() {
+    MakeSharedStates();
     idleState = Own(std::make_unique<CharacterIdleState>(this));
     moveState = Own(std::make_unique<CharacterMoveState>(this));
     atkComboState = {};
@@ -50,12 +63,7 @@ void BaseCharacter::MakeFSM() {
     superSkillState = Own(std::make_unique<CharacterSuperSkillState>(this));
     hitNormalState = Own(std::make_unique<CharacterHitNormalState>(this));
     hitHardState = Own(std::make_unique<CharacterHitHardState>(this));
-    deadState = Own(std::make_unique<CharacterDeadState>(this));
-    winState = Own(std::make_unique<CharacterWinState>(this));
-    jumpOutState = Own(std::make_unique<CharacterAssistJumpOutState>(this));
-    jumpInState = Own(std::make_unique<CharacterAssistJumpInState>(this));
-    LoadLevelPower();
-    currentState = nullState;
+    FinishFSM();
 }
 
 void BaseCharacter::LoadStateData() {

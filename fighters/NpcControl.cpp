@@ -32,7 +32,7 @@ void NpcControl::InitFighter(int id, std::shared_ptr<BattleInformation> ourInfo,
 }
 
 void NpcControl::MakeFSM() {
-    nullState = Own(std::make_unique<NullState>(this));
+    MakeSharedStates();
     idleState = Own(std::make_unique<NPCIdleState>(this));
     moveState = Own(std::make_unique<NPCMoveState>(this));
     atkComboState = {};
@@ -46,12 +46,7 @@ void NpcControl::MakeFSM() {
     superSkillState = Own(std::make_unique<NPCSuperSkillState>(this));
     hitNormalState = Own(std::make_unique<NPCHitNormalState>(this));
     hitHardState = Own(std::make_unique<NPCHitHardState>(this));
-    deadState = Own(std::make_unique<CharacterDeadState>(this));
-    winState = Own(std::make_unique<CharacterWinState>(this));
-    jumpOutState = Own(std::make_unique<CharacterAssistJumpOutState>(this));
-    jumpInState = Own(std::make_unique<CharacterAssistJumpInState>(this));
-    LoadLevelPower();
-    currentState = nullState;
+    FinishFSM();
 }
 
 void NpcControl::ChangeAnimationController(const std::string& path) {
