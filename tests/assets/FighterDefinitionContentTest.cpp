@@ -11,12 +11,15 @@
 #include "framework/anim/SkeletonAssetLoader.h"
 #include "game/ConfigDataManager.h"
 #include "game/ConfigFighter.h"
+#include "game/ConfigStoryMode.h"
 #include "game/GameConfig.h"
+#include "game/GlobalInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,6 +30,7 @@ namespace {
 using engine::skeleton::SkeletonData;
 
 struct Fighter {
+    int id = -1;
     std::string name;
     std::vector<std::shared_ptr<CharacterInfo>> levels;
 };
@@ -38,7 +42,7 @@ protected:
         auto roster = engine::Resources::Load<ConfigFighter>(ConfigDataManager::kFighterPath);
         if (roster)
             for (const auto& record : roster->records) {
-                Fighter& f = fighters.emplace_back(Fighter{record.name, {}});
+                Fighter& f = fighters.emplace_back(Fighter{record.id, record.name, {}});
                 for (const auto& level : record.GetLevelData())
                     f.levels.push_back(engine::Resources::Load<CharacterInfo>(GameConfig::FighterConfigPath(level)));
             }
@@ -188,6 +192,45 @@ TEST_F(FighterDefinitionContent, LooksAndAnimationsAreThoseOfTheRig) {
         for (const char* bodyPart : {"torso", "head", "arm_front_upper", "leg_front_thigh"})
             EXPECT_TRUE(slots.count(bodyPart)) << bodyPart << " would stay empty";
     });
+}
+
+// The attachment a definition shows in a slot; empty when the slot stays clear.
+std::string Worn(const CharacterInfo& info, const std::string& slot) {
+    const std::string prefix = "Fighter/" + slot + "/";
+    for (const auto& config : info.attachmentConfigs)
+        if (config.rfind(prefix, 0) == 0) return config.substr(prefix.size());
+    return {};
+}
+
+std::string Outfit(const CharacterInfo& info) {
+    return Worn(info, "torso") + " " + Worn(info, "arm_front_upper") + " " + Worn(info, "leg_front_thigh");
+}
+
+// Fighters side by side on the select screen, and the two teams of the first fight, must not look alike;
+// a fighter keeps its clothes when it powers up.
+TEST_F(FighterDefinitionContent, NeighboursAndTheFirstFightsTeamsWearDifferentClothes) {
+    std::map<int, const CharacterInfo*> firstLevel;
+    for (const auto& f : fighters) {
+        SCOPED_TRACE(f.name);
+        ASSERT_FALSE(f.levels.empty());
+        ASSERT_TRUE(std::all_of(f.levels.begin(), f.levels.end(), [](auto& l) { return l != nullptr; }));
+        firstLevel[f.id] = f.levels.front().get();
+        for (const auto& level : f.levels)
+            for (const char* clothing : {"arm_front_upper", "arm_back_upper", "leg_front_thigh", "leg_back_shin"})
+                EXPECT_EQ(Worn(*level, clothing), Worn(*f.levels.front(), clothing)) << level->name << " " << clothing;
+    }
+    for (auto it = firstLevel.begin(); std::next(it) != firstLevel.end(); ++it)
+        EXPECT_NE(Outfit(*it->second), Outfit(*std::next(it)->second)) << it->second->name << " next to its neighbour";
+
+    auto story = engine::Resources::Load<ConfigStoryMode>(GlobalInfo::ConfigStoryModePath);
+    ASSERT_TRUE(story && !story->Data.empty());
+    std::vector<int> firstFight = {0, 2, story->Data.front().CharacterIds[0], story->Data.front().CharacterIds[1]};
+    std::set<std::string> torsos;
+    for (int id : firstFight) {
+        ASSERT_TRUE(firstLevel.count(id)) << id;
+        torsos.insert(Worn(*firstLevel[id], "torso"));
+    }
+    EXPECT_EQ(torsos.size(), firstFight.size());
 }
 
 TEST_F(FighterDefinitionContent, PowerLevelsShareTheSkeletonAndTheSoundList) {

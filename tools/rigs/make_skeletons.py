@@ -69,6 +69,36 @@ SLOTS = [
 SKIN_TONE = "f0c090"
 FIST_TONE = "e8b482"
 
+# Other skin tones (face and forearm, fist): "head_tan", "arm_lower_tan", "fist_tan", ...
+SKIN_TONES = {
+    "pale": ("f8d8bc", "f0cbaa"),
+    "tan": ("d09a68", "c48c5c"),
+    "brown": ("a06a40", "925e36"),
+    "deep": ("6e4428", "603a22"),
+}
+
+# Clothing palettes: top (torso, upper arms) and trousers (thighs, shins), worn as "torso_red", "arm_upper_red",
+# "thigh_red", "shin_red". The plain names wear the blue one. Belts and boots are named by their own colour.
+PALETTES = {
+    "red": ("c4392e", "2c2e3a"),
+    "orange": ("e27a26", "3b2a20"),
+    "yellow": ("e3bc3c", "4c3a28"),
+    "green": ("3c9a58", "2a3a30"),
+    "teal": ("28a0a0", "1e3438"),
+    "navy": ("26325f", "c9c0a6"),
+    "purple": ("6c3ca4", "2a2238"),
+    "pink": ("d8628c", "3a2a3a"),
+    "white": ("e8e4da", "3c3c46"),
+    "black": ("2a2a30", "8c2c2c"),
+    "brown": ("8c5c34", "d6caae"),
+    "steel": ("8c96a2", "30343c"),
+}
+BELTS = {"belt": "181818", "belt_white": "ece8e0", "belt_red": "b02828", "belt_brown": "5a3a20",
+         "belt_blue": "2f5fb3", "belt_purple": "4a2a78", "belt_green": "2a6a40"}
+BOOTS = {"foot": "5a3a20", "foot_black": "222226", "foot_white": "e0dcd2", "foot_red": "8c2424",
+         "foot_grey": "6a6e78"}
+ARMOURS = {"torso_armor": "8a8f99", "torso_armor_bronze": "a8743c", "torso_armor_dark": "4a4e5a"}
+
 
 def capsule(length, thickness, color, x=None):
     return {"type": "capsule", "x": length / 2 if x is None else x, "width": length + thickness,
@@ -82,38 +112,66 @@ def torso_polygon(half_hip, half_chest, color):
                        50, half_chest - 4, 28, half_chest, -6, half_hip]}
 
 
+def variants(name, make, colors):
+    """The attachment under its plain name and one "<name>_<variant>" per colour."""
+    return {name if variant is None else f"{name}_{variant}": make(color) for variant, color in colors}
+
+
 def body_parts(gi, pants, build):
     """Attachments that change with the build: (torso half widths, arm, leg and head sizes)."""
     hip, chest, arm, forearm, thigh, shin, head = build
+    tops = [(None, gi)] + [(name, top) for name, (top, _) in PALETTES.items()]
+    bottoms = [(None, pants)] + [(name, bottom) for name, (_, bottom) in PALETTES.items()]
+    skins = [(None, SKIN_TONE)] + [(name, face) for name, (face, _) in SKIN_TONES.items()]
+    torso = variants("torso", lambda c: torso_polygon(hip, chest, c), tops)
+    torso.update({name: torso_polygon(hip + 3, chest + 4, color) for name, color in ARMOURS.items()})
+    upper = variants("arm_upper", lambda c: capsule(30, arm, c), tops)
+    lower = variants("arm_lower", lambda c: capsule(27, forearm, c), skins)
+    thighs = variants("thigh", lambda c: capsule(44, thigh, c), bottoms)
+    shins = variants("shin", lambda c: capsule(42, shin, c), bottoms)
+    head_shape = variants("head", lambda c: {"type": "ellipse", "x": 15, "width": head[0], "height": head[1],
+                                             "color": c}, skins)
     return {
-        "torso": {"torso": torso_polygon(hip, chest, gi),
-                  "torso_armor": torso_polygon(hip + 3, chest + 4, "8a8f99")},
-        "arm_back_upper": {"arm_upper": capsule(30, arm, gi)},
-        "arm_front_upper": {"arm_upper": capsule(30, arm, gi)},
-        "arm_back_lower": {"arm_lower": capsule(27, forearm, SKIN_TONE)},
-        "arm_front_lower": {"arm_lower": capsule(27, forearm, SKIN_TONE)},
-        "leg_back_thigh": {"thigh": capsule(44, thigh, pants)},
-        "leg_front_thigh": {"thigh": capsule(44, thigh, pants)},
-        "leg_back_shin": {"shin": capsule(42, shin, pants)},
-        "leg_front_shin": {"shin": capsule(42, shin, pants)},
-        "head": {"head": {"type": "ellipse", "x": 15, "width": head[0], "height": head[1], "color": SKIN_TONE}},
+        "torso": torso,
+        "arm_back_upper": upper,
+        "arm_front_upper": dict(upper),
+        "arm_back_lower": lower,
+        "arm_front_lower": dict(lower),
+        "leg_back_thigh": thighs,
+        "leg_front_thigh": dict(thighs),
+        "leg_back_shin": shins,
+        "leg_front_shin": dict(shins),
+        "head": head_shape,
     }
+
+
+def fist(color):
+    return {"type": "ellipse", "x": 5, "width": 17, "height": 16, "color": color}
+
+
+def boot(color):
+    return {"type": "capsule", "x": 7, "y": -3, "width": 26, "height": 11, "color": color}
+
+
+def belt(color, width=8, height=34):
+    return {"type": "rectangle", "x": 4, "width": width, "height": height, "color": color}
 
 
 def default_skin():
     skin = body_parts("2f5fb3", "23304a", (15, 19, 15, 13, 20, 16, (32, 28)))
+    fists = variants("fist", fist, [(None, FIST_TONE)] + [(name, hand) for name, (_, hand) in SKIN_TONES.items()])
+    boots = {name: boot(color) for name, color in BOOTS.items()}
     skin.update({
         "aura": {"aura_1": {"type": "ellipse", "y": 40, "width": 150, "height": 240, "color": "60c8ff55"},
                  "aura_2": {"type": "ellipse", "y": 40, "width": 160, "height": 250, "color": "ffd84060"},
                  "aura_3": {"type": "ellipse", "y": 40, "width": 170, "height": 260, "color": "b060ff60"}},
         "hair_back": {"hair_long_back": {"type": "polygon", "color": "3a2418",
                                          "points": [30, 4, 24, 20, -30, 24, -36, 12, 0, 8]}},
-        "fist_back": {"fist": {"type": "ellipse", "x": 5, "width": 17, "height": 16, "color": FIST_TONE}},
-        "fist_front": {"fist": {"type": "ellipse", "x": 5, "width": 17, "height": 16, "color": FIST_TONE}},
-        "foot_back": {"foot": {"type": "capsule", "x": 7, "y": -3, "width": 26, "height": 11, "color": "5a3a20"}},
-        "foot_front": {"foot": {"type": "capsule", "x": 7, "y": -3, "width": 26, "height": 11, "color": "5a3a20"}},
-        "belt": {"belt": {"type": "rectangle", "x": 4, "width": 8, "height": 34, "color": "181818"},
-                 "belt_gold": {"type": "rectangle", "x": 4, "width": 9, "height": 36, "color": "e0b030"}},
+        "fist_back": fists,
+        "fist_front": dict(fists),
+        "foot_back": boots,
+        "foot_front": dict(boots),
+        "belt": dict({name: belt(color) for name, color in BELTS.items()}, belt_gold=belt("e0b030", 9, 36)),
         "eyes": {"eyes": {"type": "polygon", "color": "202020", "points": [14, -7, 19, -8, 19, -12, 14, -12]},
                  "eyes_closed": {"type": "rectangle", "x": 16, "y": -10, "width": 2, "height": 6, "color": "202020"},
                  "eyes_glow": {"type": "polygon", "color": "40e0ff", "points": [14, -6, 20, -8, 20, -13, 14, -13]}},
