@@ -37,6 +37,47 @@ BONES = [
     ("weapon", "fist_front", 4, 0, 90, 64),
 ]
 
+# Builds: bone length scales for the legs, the spine and the arms, and the attachment thicknesses
+# (torso half widths at hip and chest, upper arm, forearm, thigh, shin, head width and height).
+# The heavy and slim rigs wear their build as their default look; the plain rig also carries the other
+# sizes as skins on its own bone lengths.
+PLAIN = {"legs": 1, "torso": 1, "arms": 1}
+BUILDS = {
+    "default": dict(PLAIN, sizes=(15, 19, 15, 13, 20, 16, (32, 28))),
+    "heavy": {"legs": 0.9, "torso": 0.95, "arms": 0.95, "sizes": (19, 24, 19, 16, 24, 19, (30, 27))},
+    "slim": {"legs": 1.08, "torso": 1.05, "arms": 1.06, "sizes": (12, 15, 12, 11, 17, 14, (31, 26))},
+}
+LEG_LENGTH = 44 + 42  # thigh and shin: the hip stands this much above the ankles
+
+
+def part(bone):
+    """Which length scale a bone's own length follows."""
+    if bone.startswith(("thigh", "shin")):
+        return "legs"
+    if bone.startswith("arm"):
+        return "arms"
+    return "torso" if bone == "torso" else None
+
+
+def proportioned_bones(proportions):
+    """The rig's bones with their lengths scaled, and each child moved along its parent to the new end;
+    the hip rises or falls with the legs so the feet stay on the ground line."""
+    length = lengths(proportions)
+    bones = []
+    for name, parent, x, y, rotation, bone_length in BONES:
+        if name == "hip":
+            y = round(y + LEG_LENGTH * (proportions["legs"] - 1), 1)
+        elif parent and part(parent):
+            x = round(x * proportions[part(parent)], 1)
+        bones.append((name, parent, x, y, rotation, length[name]))
+    return bones
+
+
+def lengths(proportions):
+    return {name: round(bone_length * proportions[part(name)], 1) if part(name) else bone_length
+            for name, _, _, _, _, bone_length in BONES}
+
+
 # (slot, bone, setup attachment), back to front.
 SLOTS = [
     ("aura", "hip", None),
@@ -66,6 +107,7 @@ SLOTS = [
     ("hit_weapon", "weapon", "GameWeapontHitPoint"),
 ]
 
+PLAIN_GI, PLAIN_PANTS = "2f5fb3", "23304a"
 SKIN_TONE = "f0c090"
 FIST_TONE = "e8b482"
 
@@ -105,11 +147,12 @@ def capsule(length, thickness, color, x=None):
             "height": thickness, "color": color}
 
 
-def torso_polygon(half_hip, half_chest, color):
+def torso_polygon(half_hip, half_chest, color, length=1):
     # Torso space: x up the spine, y toward the back; the chest leans a little forward.
+    points = [-6, -half_hip, 28, -half_chest - 2, 50, -half_chest + 4, 54, 0,
+              50, half_chest - 4, 28, half_chest, -6, half_hip]
     return {"type": "polygon", "color": color,
-            "points": [-6, -half_hip, 28, -half_chest - 2, 50, -half_chest + 4, 54, 0,
-                       50, half_chest - 4, 28, half_chest, -6, half_hip]}
+            "points": [round(v * length, 1) if i % 2 == 0 else v for i, v in enumerate(points)]}
 
 
 def variants(name, make, colors):
@@ -117,18 +160,21 @@ def variants(name, make, colors):
     return {name if variant is None else f"{name}_{variant}": make(color) for variant, color in colors}
 
 
-def body_parts(gi, pants, build):
-    """Attachments that change with the build: (torso half widths, arm, leg and head sizes)."""
-    hip, chest, arm, forearm, thigh, shin, head = build
+def body_parts(gi, pants, sizes, proportions=None):
+    """Attachments that change with the build: sizes are (torso half widths, arm, leg and head thicknesses),
+    proportions the bone length scales they are drawn along."""
+    hip, chest, arm, forearm, thigh, shin, head = sizes
+    length = lengths(proportions or PLAIN)
     tops = [(None, gi)] + [(name, top) for name, (top, _) in PALETTES.items()]
     bottoms = [(None, pants)] + [(name, bottom) for name, (_, bottom) in PALETTES.items()]
     skins = [(None, SKIN_TONE)] + [(name, face) for name, (face, _) in SKIN_TONES.items()]
-    torso = variants("torso", lambda c: torso_polygon(hip, chest, c), tops)
-    torso.update({name: torso_polygon(hip + 3, chest + 4, color) for name, color in ARMOURS.items()})
-    upper = variants("arm_upper", lambda c: capsule(30, arm, c), tops)
-    lower = variants("arm_lower", lambda c: capsule(27, forearm, c), skins)
-    thighs = variants("thigh", lambda c: capsule(44, thigh, c), bottoms)
-    shins = variants("shin", lambda c: capsule(42, shin, c), bottoms)
+    spine = (proportions or PLAIN)["torso"]
+    torso = variants("torso", lambda c: torso_polygon(hip, chest, c, spine), tops)
+    torso.update({name: torso_polygon(hip + 3, chest + 4, color, spine) for name, color in ARMOURS.items()})
+    upper = variants("arm_upper", lambda c: capsule(length["arm_front_upper"], arm, c), tops)
+    lower = variants("arm_lower", lambda c: capsule(length["arm_front_lower"], forearm, c), skins)
+    thighs = variants("thigh", lambda c: capsule(length["thigh_front"], thigh, c), bottoms)
+    shins = variants("shin", lambda c: capsule(length["shin_front"], shin, c), bottoms)
     head_shape = variants("head", lambda c: {"type": "ellipse", "x": 15, "width": head[0], "height": head[1],
                                              "color": c}, skins)
     return {
@@ -157,8 +203,8 @@ def belt(color, width=8, height=34):
     return {"type": "rectangle", "x": 4, "width": width, "height": height, "color": color}
 
 
-def default_skin():
-    skin = body_parts("2f5fb3", "23304a", (15, 19, 15, 13, 20, 16, (32, 28)))
+def default_skin(build="default"):
+    skin = body_parts(PLAIN_GI, PLAIN_PANTS, BUILDS[build]["sizes"], BUILDS[build])
     fists = variants("fist", fist, [(None, FIST_TONE)] + [(name, hand) for name, (_, hand) in SKIN_TONES.items()])
     boots = {name: boot(color) for name, color in BOOTS.items()}
     skin.update({
@@ -201,8 +247,8 @@ def default_skin():
 
 SKINS = {
     "default": default_skin(),
-    "heavy": body_parts("b03030", "3a2a2a", (19, 24, 19, 16, 24, 19, (30, 27))),
-    "slim": body_parts("3a9a5a", "2a3a30", (12, 15, 12, 11, 17, 14, (31, 26))),
+    "heavy": body_parts("b03030", "3a2a2a", BUILDS["heavy"]["sizes"]),
+    "slim": body_parts("3a9a5a", "2a3a30", BUILDS["slim"]["sizes"]),
 }
 
 # Stances. Arms hang down at setup: a positive upper-arm angle swings the arm forward; a positive lower-arm
@@ -417,7 +463,8 @@ def channel_kind(channel):
     return bone, "scale" if axis.startswith("s") else "translate"
 
 
-def bone_timelines(plan):
+def bone_timelines(plan, stride=1):
+    """stride scales the moves of the hip, so a crouch or a fall keeps the feet where the plain legs have them."""
     channels = []
     for _, p, _ in plan["keys"]:
         for c in p:
@@ -444,8 +491,9 @@ def bone_timelines(plan):
                 else:
                     rest = 1 if kind == "scale" else 0
                     prefix = "s" if kind == "scale" else ""
-                    key["x"] = p.get(f"{bone}.{prefix}x", rest)
-                    key["y"] = p.get(f"{bone}.{prefix}y", rest)
+                    scale = 1 if kind == "scale" else stride
+                    key["x"] = round(p.get(f"{bone}.{prefix}x", rest) * scale, 2)
+                    key["y"] = round(p.get(f"{bone}.{prefix}y", rest) * scale, 2)
                 if curve:
                     key["curve"] = curve
                 keys.append(key)
@@ -453,11 +501,11 @@ def bone_timelines(plan):
     return out
 
 
-def build_animation(plan, event="hit"):
+def build_animation(plan, event="hit", stride=1):
     a = {}
     if plan["duration"] is not None:
         a["duration"] = plan["duration"]
-    a["bones"] = bone_timelines(plan)
+    a["bones"] = bone_timelines(plan, stride)
     if plan["attachments"]:
         a["slots"] = {slot: {"attachment": [{"time": t, "name": n} for t, n in keys]}
                       for slot, keys in plan["attachments"].items()}
@@ -468,9 +516,11 @@ def build_animation(plan, event="hit"):
     return a
 
 
-def fighter():
+def fighter(build="default"):
+    """The fighter rig in one build; every build has the same bones, slots, attachment names and animations."""
+    proportions = BUILDS[build]
     bones = []
-    for name, parent, x, y, rotation, length in BONES:
+    for name, parent, x, y, rotation, length in proportioned_bones(proportions):
         b = {"name": name}
         if parent:
             b["parent"] = parent
@@ -487,9 +537,10 @@ def fighter():
     return {
         "bones": bones,
         "slots": slots,
-        "skins": SKINS,
+        "skins": SKINS if build == "default" else {"default": default_skin(build)},
         "events": {"hit": {}},
-        "animations": {name: build_animation(plan) for name, plan in FIGHTER_ANIMATIONS.items()},
+        "animations": {name: build_animation(plan, stride=proportions["legs"])
+                       for name, plan in FIGHTER_ANIMATIONS.items()},
     }
 
 
@@ -573,5 +624,7 @@ def write(name, doc):
 
 if __name__ == "__main__":
     write("Fighter", fighter())
+    write("FighterHeavy", fighter("heavy"))
+    write("FighterSlim", fighter("slim"))
     write("EffectKiBall", ki_ball())
     write("EffectImpact", impact())
