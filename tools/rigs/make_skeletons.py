@@ -463,8 +463,18 @@ def channel_kind(channel):
     return bone, "scale" if axis.startswith("s") else "translate"
 
 
-def bone_timelines(plan, stride=1):
-    """stride scales the moves of the hip, so a crouch or a fall keeps the feet where the plain legs have them."""
+def hip_move(p, axis, build):
+    """A pose's hip offset in a build. Standing, it scales with the legs so the feet stay where the plain legs
+    put them; lying flat, the hip keeps its height above the ground, lifted by the extra chest width."""
+    value = p.get("hip." + axis, 0)
+    proportions = BUILDS[build]
+    if axis == "y" and p.get("hip") == 90:
+        chest = proportions["sizes"][1] - BUILDS["default"]["sizes"][1]
+        return value - LEG_LENGTH * (proportions["legs"] - 1) + chest
+    return value * proportions["legs"]
+
+
+def bone_timelines(plan, build="default"):
     channels = []
     for _, p, _ in plan["keys"]:
         for c in p:
@@ -491,9 +501,9 @@ def bone_timelines(plan, stride=1):
                 else:
                     rest = 1 if kind == "scale" else 0
                     prefix = "s" if kind == "scale" else ""
-                    scale = 1 if kind == "scale" else stride
-                    key["x"] = round(p.get(f"{bone}.{prefix}x", rest) * scale, 2)
-                    key["y"] = round(p.get(f"{bone}.{prefix}y", rest) * scale, 2)
+                    for axis in ("x", "y"):
+                        key[axis] = (round(hip_move(p, axis, build), 2) if bone == "hip" and kind == "translate"
+                                     else p.get(f"{bone}.{prefix}{axis}", rest))
                 if curve:
                     key["curve"] = curve
                 keys.append(key)
@@ -501,11 +511,11 @@ def bone_timelines(plan, stride=1):
     return out
 
 
-def build_animation(plan, event="hit", stride=1):
+def build_animation(plan, event="hit", build="default"):
     a = {}
     if plan["duration"] is not None:
         a["duration"] = plan["duration"]
-    a["bones"] = bone_timelines(plan, stride)
+    a["bones"] = bone_timelines(plan, build)
     if plan["attachments"]:
         a["slots"] = {slot: {"attachment": [{"time": t, "name": n} for t, n in keys]}
                       for slot, keys in plan["attachments"].items()}
@@ -539,7 +549,7 @@ def fighter(build="default"):
         "slots": slots,
         "skins": SKINS if build == "default" else {"default": default_skin(build)},
         "events": {"hit": {}},
-        "animations": {name: build_animation(plan, stride=proportions["legs"])
+        "animations": {name: build_animation(plan, build=build)
                        for name, plan in FIGHTER_ANIMATIONS.items()},
     }
 
