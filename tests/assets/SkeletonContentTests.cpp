@@ -27,6 +27,11 @@ using namespace engine::skeleton;
 
 std::shared_ptr<const SkeletonData> Fighter() { return SkeletonAssetLoader::Load("Skeletons/Fighter"); }
 
+// The fighter rig's builds: the same bones, slots, attachment names and animations in other proportions.
+const std::vector<std::string> kFighterBuilds = {"Fighter", "FighterHeavy", "FighterSlim"};
+
+std::shared_ptr<const SkeletonData> Build(const std::string& name) { return SkeletonAssetLoader::Load("Skeletons/" + name); }
+
 // The names the fighter states play.
 const std::vector<std::string> kStateAnimations = {
     "idle", "guard", "counter", "counter_prepare", "charge", "run", "run_back", "jump_female", "jump_male",
@@ -80,7 +85,7 @@ float Reach(const Skeleton& skeleton) {
 class SkeletonContent : public testsupport::EngineFixture {};
 
 TEST_F(SkeletonContent, ShippedBinariesAreTheirTextDocuments) {
-    for (const char* name : {"Fighter", "EffectKiBall", "EffectImpact"}) {
+    for (const char* name : {"Fighter", "FighterHeavy", "FighterSlim", "EffectKiBall", "EffectImpact"}) {
         SCOPED_TRACE(name);
         auto shipped = SkeletonAssetLoader::Load(std::string("Skeletons/") + name);
         auto text = engine::Resources::ReadText(std::filesystem::path(engine::build::kAssetDir) / "Skeletons" /
@@ -95,51 +100,98 @@ TEST_F(SkeletonContent, ShippedBinariesAreTheirTextDocuments) {
 }
 
 TEST_F(SkeletonContent, FighterHasEveryAnimationTheStatesAndMovesPlay) {
-    auto data = Fighter();
-    ASSERT_TRUE(data);
-    for (const auto& list : {kStateAnimations, kMoveAnimations})
-        for (const auto& name : list) {
-            const Animation* a = data->FindAnimation(name);
-            ASSERT_TRUE(a) << name;
-            EXPECT_GT(a->duration, 0) << name;
-        }
+    for (const auto& build : kFighterBuilds) {
+        auto data = Build(build);
+        ASSERT_TRUE(data) << build;
+        for (const auto& list : {kStateAnimations, kMoveAnimations})
+            for (const auto& name : list) {
+                const Animation* a = data->FindAnimation(name);
+                ASSERT_TRUE(a) << build << " " << name;
+                EXPECT_GT(a->duration, 0) << name;
+            }
+    }
 }
 
 TEST_F(SkeletonContent, EventsComeOnlyAtTheImpactOfAttacks) {
-    auto data = Fighter();
-    ASSERT_TRUE(data);
-    for (const Animation& a : data->animations) {
-        SCOPED_TRACE(a.name);
-        if (!kAttacks.count(a.name)) {
-            EXPECT_TRUE(a.events.empty());
-            continue;
-        }
-        ASSERT_EQ(a.events.size(), 1u);
-        float impact = a.events[0].time;
-        EXPECT_GT(impact, 0);
-        EXPECT_LT(impact, a.duration);
-        // At the impact (and one frame before, when the hit points were last placed) the blow reaches out
-        // past the stance it started from.
-        float stance = Reach(PosedAt(data, a.name, 0));
-        for (float t : {impact, impact - 1 / 60.0f}) {
-            float reach = Reach(PosedAt(data, a.name, t));
-            EXPECT_GT(reach, 0.5f) << t;
-            EXPECT_GT(reach, stance + 0.1f) << t;
+    for (const auto& build : kFighterBuilds) {
+        SCOPED_TRACE(build);
+        auto data = Build(build);
+        ASSERT_TRUE(data);
+        for (const Animation& a : data->animations) {
+            SCOPED_TRACE(a.name);
+            if (!kAttacks.count(a.name)) {
+                EXPECT_TRUE(a.events.empty());
+                continue;
+            }
+            ASSERT_EQ(a.events.size(), 1u);
+            float impact = a.events[0].time;
+            EXPECT_GT(impact, 0);
+            EXPECT_LT(impact, a.duration);
+            // At the impact (and one frame before, when the hit points were last placed) the blow reaches out
+            // past the stance it started from.
+            float stance = Reach(PosedAt(data, a.name, 0));
+            for (float t : {impact, impact - 1 / 60.0f}) {
+                float reach = Reach(PosedAt(data, a.name, t));
+                EXPECT_GT(reach, 0.5f) << t;
+                EXPECT_GT(reach, stance + 0.1f) << t;
+            }
         }
     }
 }
 
 TEST_F(SkeletonContent, LoopingAnimationsEndInTheirStartingPose) {
-    auto data = Fighter();
-    ASSERT_TRUE(data);
-    for (const auto& name : kLooping) {
-        SCOPED_TRACE(name);
-        float duration = data->FindAnimation(name)->duration;
-        Skeleton start = PosedAt(data, name, 0), end = PosedAt(data, name, duration);
-        for (std::size_t b = 0; b < start.Bones().size(); ++b) {
-            EXPECT_NEAR(start.Bones()[b].worldX, end.Bones()[b].worldX, 1e-4) << start.Bones()[b].data->name;
-            EXPECT_NEAR(start.Bones()[b].worldY, end.Bones()[b].worldY, 1e-4) << start.Bones()[b].data->name;
+    for (const auto& build : kFighterBuilds) {
+        for (const auto& name : kLooping) {
+            SCOPED_TRACE(build + " " + name);
+            auto data = Build(build);
+            ASSERT_TRUE(data);
+            float duration = data->FindAnimation(name)->duration;
+            Skeleton start = PosedAt(data, name, 0), end = PosedAt(data, name, duration);
+            for (std::size_t b = 0; b < start.Bones().size(); ++b) {
+                EXPECT_NEAR(start.Bones()[b].worldX, end.Bones()[b].worldX, 1e-4) << start.Bones()[b].data->name;
+                EXPECT_NEAR(start.Bones()[b].worldY, end.Bones()[b].worldY, 1e-4) << start.Bones()[b].data->name;
+            }
         }
+    }
+}
+
+// The lowest point of the plain look in a pose: where the fighter meets the ground.
+float LowestPoint(const std::shared_ptr<const SkeletonData>& data, const std::string& animation, float time) {
+    engine::GameObject* o = engine::CreateGameObject("instance");
+    auto* s = o->AddComponent<SkeletonAnimation>();
+    s->Initialize(data);
+    Corvane::Anim::CVSkeletonAnimator::SetupAttachments(o, kPlainLook);
+    Skeleton& sk = *s->skeleton();
+    AnimationState state(data);
+    state.SetAnimation(0, animation, false);
+    state.Update(time);
+    state.Apply(sk);
+    sk.UpdateWorldTransform();
+    SkeletonMesh mesh;
+    mesh.Build(sk, 0);
+    float lowest = 1e9f;
+    for (const auto& v : mesh.vertices) lowest = std::min(lowest, v.position.y);
+    return lowest;
+}
+
+// The physics capsule stands every build on the same ground line, so each must touch it where the plain
+// one does: standing, guarding, crouching and lying down.
+TEST_F(SkeletonContent, EveryBuildStandsOnTheGroundLineOfThePlainRig) {
+    struct Pose {
+        const char* animation;
+        float time;
+        float tolerance;  // skeleton units
+    };
+    const std::vector<Pose> poses = {{"idle", 0, 0.02f}, {"idle", 0.5f, 0.02f}, {"guard", 0.6f, 0.02f},
+                                     {"skill_prepare", 0.4f, 0.03f}, {"die", 0.7f, 0.03f}};
+    auto plain = Fighter();
+    ASSERT_TRUE(plain);
+    for (const auto& build : {"FighterHeavy", "FighterSlim"}) {
+        auto data = Build(build);
+        ASSERT_TRUE(data) << build;
+        for (const Pose& p : poses)
+            EXPECT_NEAR(LowestPoint(data, p.animation, p.time), LowestPoint(plain, p.animation, p.time), p.tolerance)
+                << build << " " << p.animation << " " << p.time;
     }
 }
 
