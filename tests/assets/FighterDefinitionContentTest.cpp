@@ -46,8 +46,10 @@ protected:
                 for (const auto& level : record.GetLevelData())
                     f.levels.push_back(engine::Resources::Load<CharacterInfo>(GameConfig::FighterConfigPath(level)));
             }
-        rig = Corvane::Anim::SkeletonAssetLoader::Load("Skeletons/Fighter");
+        rig = RigOf("Skeletons/Fighter");
     }
+
+    static std::shared_ptr<const SkeletonData> RigOf(const std::string& path) { return Corvane::Anim::SkeletonAssetLoader::Load(path); }
 
     // Every definition that loaded, with its name in the failure messages.
     void EachDefinition(const std::function<void(const CharacterInfo&)>& check) const {
@@ -59,7 +61,11 @@ protected:
             }
     }
 
-    bool RigHasAnimation(const std::string& name) const { return rig && rig->FindAnimation(name); }
+    // The rig each definition names: the states play their animations on it.
+    static bool RigHasAnimation(const CharacterInfo& info, const std::string& name) {
+        auto named = RigOf(info.animatorController);
+        return named && named->FindAnimation(name);
+    }
 
     std::vector<Fighter> fighters;
     std::shared_ptr<const SkeletonData> rig;
@@ -120,7 +126,7 @@ TEST_F(FighterDefinitionContent, ComboStepsPlayDistinctAttacksAndEndAfterTheNext
         EXPECT_EQ(names.size(), 4u);  // a repeated animation would not restart, and its step would never end
         for (const auto& name : info.ComboAtkAnim) {
             EXPECT_TRUE(attacks.count(engine::StringToHash(name))) << name;
-            EXPECT_TRUE(RigHasAnimation(name)) << name;
+            EXPECT_TRUE(RigHasAnimation(info, name)) << name;
         }
         for (const AtkStateData& step : info.atkData) {
             EXPECT_LT(step.changeTime, step.endTime);
@@ -172,13 +178,18 @@ TEST_F(FighterDefinitionContent, SpawnsComeInTimeOrderBeforeTheirStateEnds) {
     });
 }
 
+// Each definition names one of the fighter rig's builds, which has every animation the states play and
+// every attachment the definition shows.
 TEST_F(FighterDefinitionContent, LooksAndAnimationsAreThoseOfTheRig) {
-    ASSERT_NE(rig, nullptr);
-    const auto* skin = rig->DefaultSkin();
-    ASSERT_NE(skin, nullptr);
+    const std::set<std::string> builds = {"Skeletons/Fighter", "Skeletons/FighterHeavy", "Skeletons/FighterSlim"};
     EachDefinition([&](const CharacterInfo& info) {
-        EXPECT_EQ(info.animatorController, "Skeletons/Fighter");
-        EXPECT_TRUE(RigHasAnimation(info.ultimateMoveData.SkillAnimation)) << info.ultimateMoveData.SkillAnimation;
+        EXPECT_TRUE(builds.count(info.animatorController)) << info.animatorController;
+        auto rig = RigOf(info.animatorController);
+        ASSERT_NE(rig, nullptr) << info.animatorController;
+        const auto* skin = rig->DefaultSkin();
+        ASSERT_NE(skin, nullptr);
+        for (auto name : AnimationIndex::Names()) EXPECT_TRUE(rig->FindAnimation(std::string(name))) << name;
+        EXPECT_TRUE(rig->FindAnimation(info.ultimateMoveData.SkillAnimation)) << info.ultimateMoveData.SkillAnimation;
         std::set<std::string> slots;
         for (const auto& config : info.attachmentConfigs) {
             auto first = config.find('/'), second = config.find('/', first + 1);
@@ -258,7 +269,7 @@ TEST_F(FighterDefinitionContent, PowerLevelsShareTheSkeletonAndTheSoundList) {
 
 TEST_F(FighterDefinitionContent, EveryAnimationTheStatesPlayIsInTheRig) {
     ASSERT_NE(rig, nullptr);
-    for (auto name : AnimationIndex::Names()) EXPECT_TRUE(RigHasAnimation(std::string(name))) << name;
+    for (auto name : AnimationIndex::Names()) EXPECT_TRUE(rig->FindAnimation(std::string(name))) << name;
     EXPECT_EQ(AnimationIndex::HIT_HARD[1], AnimationIndex::DEAD);
     EXPECT_EQ(AnimationIndex::IDLE, engine::StringToHash("idle"));
 }
