@@ -170,6 +170,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // Headless means no sound device either: SDL's dummy driver keeps the audio library from probing for one.
+    if (options->headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Application app;
     RegisterGameScenes();
     std::unique_ptr<engine::Window> window;
