@@ -6,7 +6,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiScreen.h"
+#include "engine/platform/Screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,14 +63,14 @@ private:
 }  // namespace
 
 float Canvas::scaleFactor() const {
-    float w = std::log2(static_cast<float>(UiScreen::width()) / std::max(1.0f, referenceResolution.x));
-    float h = std::log2(static_cast<float>(UiScreen::height()) / std::max(1.0f, referenceResolution.y));
+    float w = std::log2(static_cast<float>(Screen::width()) / std::max(1.0f, referenceResolution.x));
+    float h = std::log2(static_cast<float>(Screen::height()) / std::max(1.0f, referenceResolution.y));
     return std::exp2(Mathf::LerpUnclamped(w, h, Mathf::Clamp01(matchWidthOrHeight)));
 }
 
 Vector2 Canvas::size() const {
     float s = scaleFactor();
-    return {static_cast<float>(UiScreen::width()) / s, static_cast<float>(UiScreen::height()) / s};
+    return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
 }
 
 bool Canvas::isRootCanvas() const {
@@ -87,7 +87,7 @@ RenderMode Canvas::effectiveMode() const {
 void Canvas::PlaceOnScreen() {
     float s = scaleFactor();
     float z = transform()->position().z;
-    transform()->SetPosition({UiScreen::width() * 0.5f, UiScreen::height() * 0.5f, z});
+    transform()->SetPosition({Screen::width() * 0.5f, Screen::height() * 0.5f, z});
     transform()->SetLocalScale({s, s, s});
 }
 

@@ -8,7 +8,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/UiScreen.h"
 
 #include <cmath>
 
@@ -49,7 +48,6 @@ TextMetrics UiSystem::FontMetrics() {
 }
 
 void UiSystem::OnInput() {
-    UiScreen::SetSize(Screen::width(), Screen::height());
     EventSystem* events = EventSystem::current();
     bridge_.Forward(*input_, events);
     if (events) events->SetBackKeyHeld(input_->GetKey(KeyCode::Escape));
@@ -62,12 +60,12 @@ const std::vector<UiDrawList>& UiSystem::Lists() {
 
 void UiSystem::DrawAfterCamera(Camera& camera, DrawList& draw) {
     for (const UiDrawList& list : Lists())
-        if (list.mode == RenderMode::ScreenSpaceCamera && list.camera == &camera) renderer_.Draw(list, draw, UiScreen::height());
+        if (list.mode == RenderMode::ScreenSpaceCamera && list.camera == &camera) renderer_.Draw(list, draw, Screen::height());
 }
 
 void UiSystem::DrawOverlays(DrawList& draw) {
     for (const UiDrawList& list : Lists())
-        if (list.mode == RenderMode::ScreenSpaceOverlay) renderer_.Draw(list, draw, UiScreen::height());
+        if (list.mode == RenderMode::ScreenSpaceOverlay) renderer_.Draw(list, draw, Screen::height());
     draw.Flush();
     renderer_.EndFrame();
     lists_.reset();

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiScreen.h"
+#include "engine/platform/Screen.h"
 
 #include <fmt/format.h>
 
@@ -34,7 +34,7 @@ void FPSDisplay::Awake() {
 void FPSDisplay::Update() {
     mSmoothed += (engine::Time::unscaledDeltaTime() - mSmoothed) * 0.1f;
     if (!mText || !mCanvas) return;
-    float strip = static_cast<float>(engine::ui::UiScreen::height()) * 0.02f / mCanvas->scaleFactor();
+    float strip = static_cast<float>(engine::Screen::height()) * 0.02f / mCanvas->scaleFactor();
     auto* rt = engine::ui::RectTransform::Ensure(mText->gameObject());
     rt->sizeDelta = {0, strip};
     rt->SetAnchoredPosition({0, 0});

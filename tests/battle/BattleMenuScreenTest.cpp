@@ -11,7 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiHarness.h"
-#include "engine/ui/UiScreen.h"
+#include "engine/platform/Screen.h"
+#include "support/ScreenSize.h"
 #include "engine/ui/UiTextures.h"
 
 #include <string>
@@ -23,7 +24,7 @@ using hudtest::Frames;
 
 class BattleMenuTouchTest : public hudtest::BattleMenuFixture {
 protected:
-    ~BattleMenuTouchTest() override { engine::ui::UiScreen::SetSize(1920, 1080); }
+    testsupport::ScreenSize screen{1920, 1080};
 
     // Down in one frame, up in the next; true when the button read as pressed in the first.
     bool TapPresses(Vector2 at, std::string_view button, std::int64_t pointer) {
@@ -48,7 +49,7 @@ TEST_F(BattleMenuTouchTest, ButtonsAndStickTakeTheirWidgetsScreenAreasOnEveryScr
     std::int64_t pointer = 1;
     for (Vector2 screen : {Vector2{1280, 720}, Vector2{2400, 1080}}) {
         SCOPED_TRACE(screen.x);
-        engine::ui::UiScreen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        engine::Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
         Tick();
         for (const auto& widget : rig->Buttons) {
             SCOPED_TRACE(widget.button);
@@ -77,10 +78,8 @@ TEST_F(BattleMenuTouchTest, ButtonsAndStickTakeTheirWidgetsScreenAreasOnEveryScr
 // The HUD over a battle map, written for people to look at.
 class BattleMenuPictureTest : public hudtest::BattleMenuFixture {
 protected:
-    ~BattleMenuPictureTest() override {
-        engine::ui::UiTextures::Clear();
-        engine::ui::UiScreen::SetSize(1920, 1080);
-    }
+    ~BattleMenuPictureTest() override { engine::ui::UiTextures::Clear(); }
+    testsupport::ScreenSize screen{1280, 720};  // put back after the picture's renderer resized it
 
     // The menus are laid out on 1920 x 1080; the screen is 1280 x 720.
     engine::Color32 AtCanvas(Vector2 canvas) const { return ui.At(canvas * (720.0f / 1080.0f)); }

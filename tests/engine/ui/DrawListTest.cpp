@@ -122,7 +122,7 @@ TEST_F(DrawListTest, FillsCutTheQuadOrSweepAFan) {
 }
 
 TEST_F(DrawListTest, QuadsAndTextsCarryTheirLookInScreenPixels) {
-    UiScreen::SetSize(3840, 2160);
+    Screen::SetSize(3840, 2160);
     Canvas* canvas = MakeCanvas("Canvas");
     Image* panel = MakeImage("panel", canvas, {10, 10, 100, 100});
     panel->sprite = {"ui/panel", {0, 0, 1, 1}, {200, 100}};

@@ -61,7 +61,7 @@ TEST_F(RectTransformTest, ScaleFactorFollowsTheMatchBetweenWidthAndHeight) {
     Canvas* canvas = MakeCanvas("Canvas");
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
-        UiScreen::SetSize(c.width, c.height);
+        Screen::SetSize(c.width, c.height);
         canvas->matchWidthOrHeight = c.match;
         EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
         EXPECT_NEAR(canvas->size().x * c.scale, static_cast<float>(c.width), 0.01f);
@@ -69,7 +69,7 @@ TEST_F(RectTransformTest, ScaleFactorFollowsTheMatchBetweenWidthAndHeight) {
 }
 
 TEST_F(RectTransformTest, OnEveryOverlayCanvasAWorldPositionIsTheScreenPixel) {
-    UiScreen::SetSize(3840, 2160);
+    Screen::SetSize(3840, 2160);
     for (int order : {0, 5}) {
         SCOPED_TRACE(order);
         Canvas* canvas = MakeCanvas("Canvas", order);

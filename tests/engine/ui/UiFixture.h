@@ -2,12 +2,13 @@
 // A fresh application with a 1920 x 1080 screen, and short ways to build UI trees in screen pixels.
 
 #include "support/EngineFixture.h"
+#include "support/ScreenSize.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiScreen.h"
+#include "engine/platform/Screen.h"
 
 #include <cmath>
 #include <string>
@@ -28,8 +29,7 @@ inline ::testing::AssertionResult RectNear(const Rect& actual, const Rect& expec
 
 class UiFixture : public testsupport::EngineFixture {
 protected:
-    UiFixture() { UiScreen::SetSize(1920, 1080); }
-    ~UiFixture() override { UiScreen::SetSize(1920, 1080); }
+    testsupport::ScreenSize screen{1920, 1080};  // the canvas reference: one canvas unit a pixel
 
     Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0) {
         auto* canvas = CreateGameObject(name)->AddComponent<Canvas>();

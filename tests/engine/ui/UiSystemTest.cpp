@@ -227,15 +227,13 @@ TEST_F(UiSystemTest, TheMouseHoversWithoutAButtonDown) {
     EXPECT_EQ(probe->exits, 1);
 }
 
-TEST_F(UiSystemTest, EscapeIsTheBackKeyAndTheUiScreenIsTheRealOne) {
+TEST_F(UiSystemTest, EscapeIsTheBackKey) {
     ui.source.KeyDown(KeyCode::Escape);
     Tick();
     EXPECT_TRUE(Events()->IsBackKeyHeld());
     ui.source.KeyUp(KeyCode::Escape);
     Tick();
     EXPECT_FALSE(Events()->IsBackKeyHeld());
-    EXPECT_EQ(UiScreen::width(), Screen::width());
-    EXPECT_EQ(UiScreen::height(), 720);
 }
 
 TEST_F(UiFixture, TextIsMeasuredWithTheFontWhileTheSystemLives) {

@@ -1,4 +1,5 @@
 #include "support/EngineFixture.h"
+#include "support/ScreenSize.h"
 
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
@@ -43,6 +44,7 @@ void RegisterProbe(const std::string& id, eUILayer layer) {
 
 class CanvasManagerTest : public testsupport::EngineFixture {
 protected:
+    testsupport::ScreenSize screen{1920, 1080};  // the canvas reference: one canvas unit a pixel
     CanvasManagerTest() { Restart(); }
 
     void Restart() {

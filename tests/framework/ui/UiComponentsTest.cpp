@@ -1,4 +1,5 @@
 #include "support/EngineFixture.h"
+#include "support/ScreenSize.h"
 
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
@@ -26,6 +27,7 @@ using engine::ui::PointerAction;
 
 class UiComponentsTest : public testsupport::EngineFixture {
 protected:
+    testsupport::ScreenSize screen{1920, 1080};  // the canvas reference: one canvas unit a pixel
     UiComponentsTest() {
         events = engine::CreateGameObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
         canvas = engine::CreateGameObject("Canvas")->AddComponent<engine::ui::Canvas>();
