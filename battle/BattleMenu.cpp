@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
-#include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -362,7 +361,7 @@ void BattleMenu::PlayLoseEffect() { StartRoutine(ActNPCWin_Part2()); }
 
 void BattleMenu::PushWhenBuilt(const char* step, const std::string& identifier) {
     auto* menus = Corvane::UI::CanvasManager::I();
-    if (!engine::Resources::HasTemplate(menus->DefaultDataPath + identifier)) {
+    if (!menus->HasMenu(identifier)) {
         engine::Log::Info("{}: {}", step, identifier);
         return;
     }

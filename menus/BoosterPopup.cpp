@@ -1,7 +1,6 @@
 #include "menus/BoosterPopup.h"
 
 #include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,7 +23,7 @@ void PlaySound(MenuSoundIndex sound) { AudioManager::I()->PlaySound(sound); }
 
 // The message popup arrives later; until its template exists the message goes to the log, not an error.
 void ShowMessage(const std::string& title, const std::string& text) {
-    if (!engine::Resources::HasTemplate(std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UIPopupMessage)) {
+    if (!Corvane::UI::CanvasManager::I()->HasMenu(GlobalInfo::UIPopupMessage)) {
         engine::Log::Info("Message not shown, no message popup: {}", title);
         return;
     }

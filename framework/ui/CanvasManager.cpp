@@ -62,6 +62,10 @@ bool CanvasManager::IsReady() const {
     return false;
 }
 
+bool CanvasManager::HasMenu(const std::string& identifier) const {
+    return engine::Resources::HasTemplate(DefaultDataPath + identifier);
+}
+
 BaseUIMenu* CanvasManager::MakeMenu(const std::string& identifier) {
     engine::GameObject* made = engine::Instantiate(DefaultDataPath + identifier, mLoading->transform());
     if (!made) return nullptr;

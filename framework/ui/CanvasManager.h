@@ -35,6 +35,8 @@ public:
 
     // Sets the template folder and pushes the first menu.
     BaseUIMenu* Init(const std::string& dataPath, const std::string& defaultMenuIdentifier);
+    // A template is registered for that identifier, so Push can make it.
+    bool HasMenu(const std::string& identifier) const;
     // Null (and an error) when no template has that identifier.
     BaseUIMenu* Push(const std::string& identifier, const UIParams& initParams = {});
     // False when the menu is not open.
