@@ -2,6 +2,7 @@
 // The game's menu scene in a fresh application, with a private data folder and fresh managers.
 
 #include "support/EngineFixture.h"
+#include "support/GameEnvironment.h"
 
 #include <filesystem>
 #include <string>
@@ -21,7 +22,11 @@ protected:
     // A profile that has played before (tutorial not done), so start-up goes straight to the main menu.
     void StartWithSavedSelection();
 
-    std::filesystem::path dataDir;
+private:
+    GameEnvironment environment_{"kiclash-test-"};
+
+protected:
+    std::filesystem::path dataDir = environment_.DataDir();
 };
 
 }  // namespace testsupport

@@ -10,20 +10,14 @@
 #include "engine/scene/SceneManager.h"
 #include "fighters/BaseCharacter.h"
 #include "fighters/BattleInformation.h"
-#include "framework/Utility.h"
-#include "framework/save/SaveGameManager.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/GameData.h"
 #include "game/GameManager.h"
 #include "game/GameScenes.h"
 #include "game/GlobalInfo.h"
-#include "menus/MainMenu.h"
 #include "menus/PolicyPopup.h"
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <unistd.h>
 
 namespace testsupport {
 namespace {
@@ -31,8 +25,6 @@ namespace {
 using Corvane::UI::CanvasManager;
 using Corvane::UI::eUILayer;
 using engine::KeyCode;
-
-std::atomic<int> gDriverCount{0};
 
 constexpr const char* kResultLog = "Result: ";
 constexpr float kReach = 30;         // the pilot attacks from closer than this
@@ -55,37 +47,15 @@ const std::vector<std::string>& MatchDriver::ExpectedTrace() {
 
 MatchDriver::MatchDriver(engine::Application& app, bool firstLaunch)
     : app_(app), graphics_(app, backend_), input_(app, &source_), controls_(input_), ui_(graphics_, input_) {
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("kiclash-match-" + std::to_string(::getpid()) + "-" + std::to_string(gDriverCount++));
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
-    setenv("KICLASH_DATA_DIR", dataDir_.c_str(), 1);
-    for (const char* host : {"KICLASH_TIME_SERVICE_HOST_0", "KICLASH_TIME_SERVICE_HOST_1", "KICLASH_TIME_SERVICE_HOST_2"})
-        setenv(host, "http://127.0.0.1:9", 1);
-    Corvane::Utility::ClearCaches();
-    MainMenu::HasVisitMainMenu = false;
-    PolicyPopup::IsClosedPolicyPopup = true;
     listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view text) {
         if (level == engine::LogLevel::Error) errors_.emplace_back(text);
         if (text.starts_with(kResultLog) && resultPopup.empty()) resultPopup = std::string(text.substr(std::string_view(kResultLog).size()));
     });
     firstLaunch_ = firstLaunch;
-    if (firstLaunch) {
-        Corvane::SaveGameManager::I().ClearRegistries();
-        GameData::I().ResetForTests();
-    } else {
-        SeedReturningProfile(true);
-    }
+    if (!firstLaunch) SeedReturningProfile(true);
 }
 
-MatchDriver::~MatchDriver() {
-    Corvane::SaveGameManager::I().ClearRegistries();
-    GameData::I().ResetForTests();
-    Corvane::Utility::ClearCaches();
-    unsetenv("KICLASH_DATA_DIR");
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
-}
+MatchDriver::~MatchDriver() { GameData::I().ResetForTests(); }
 
 bool MatchDriver::StartGame(int maxFrames) {
     RegisterGameScenes();

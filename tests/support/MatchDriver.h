@@ -12,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/ui/UiSystem.h"
+#include "support/GameEnvironment.h"
 
 #include <array>
 #include <filesystem>
@@ -60,7 +61,7 @@ private:
     void NoteMilestones();
 
     engine::Application& app_;
-    std::filesystem::path dataDir_;
+    GameEnvironment environment_{"kiclash-match-"};
     engine::NullRenderBackend backend_;
     engine::Graphics graphics_;
     engine::ScriptedInputSource source_;
