@@ -85,7 +85,13 @@ float CanvasScale() {
 
 }  // namespace
 
-BattleMenu* BattleMenu::I() { return engine::FindObjectOfType<BattleMenu>(); }
+// The fighters ask on every HP and KI change, so the open HUD is remembered rather than searched for.
+BattleMenu* BattleMenu::I() {
+    if (BattleMenu* open = sOpen_.get(); open && open->gameObject()->activeInHierarchy()) return open;
+    BattleMenu* found = engine::FindObjectOfType<BattleMenu>();
+    sOpen_ = found;
+    return found;
+}
 
 BattleMenu::Side BattleMenu::SideOf(bool player) {
     if (player)

@@ -119,6 +119,7 @@ public:
     engine::Routine ActNPCWin_Part2();
 
 private:
+    static inline engine::Ref<BattleMenu> sOpen_;
     // One side's widgets and run-time state, so both sides share one code path.
     struct Side {
         Refs<engine::ui::Image>& avatar;
