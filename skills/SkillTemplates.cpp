@@ -3,14 +3,30 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonRenderer.h"
+#include "framework/anim/SkeletonAssetLoader.h"
 #include "skills/AutoDisableBodyCollider.h"
+#include "skills/BulletWaterExplosion.h"
+#include "skills/CriticalHitSkillControl.h"
+#include "skills/DelayMultiHitSkill.h"
+#include "skills/DelayMultiHitSkillFix.h"
+#include "skills/EnergyBall.h"
+#include "skills/EnergyBallSimple.h"
 #include "skills/EnergyBeam.h"
 #include "skills/EnergyBeamNew.h"
+#include "skills/ExplosionSkill.h"
+#include "skills/GhostSkill.h"
+#include "skills/PointerEnergyBall.h"
+#include "skills/RushStrike.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -123,6 +139,241 @@ engine::GameObject* BuildAutoDisableBodyCollider(engine::Transform* parent) {
     return root;
 }
 
+// --- timed areas, balls and rush strikes: a root on the skill layer with its collider and a look below ---
+
+constexpr int kAreaOrder = 48;
+
+engine::GameObject* SkillRoot(const char* name, engine::Transform* parent) {
+    engine::GameObject* root = engine::CreateGameObject(name, parent);
+    root->SetLayer(SkillLayer());
+    return root;
+}
+
+engine::BoxCollider2D* AddBox(engine::GameObject* object, Vector2 size, Vector2 offset = {}) {
+    auto* box = object->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(size);
+    box->SetOffset(offset);
+    box->SetIsTrigger(true);
+    return box;
+}
+
+// A look layer on its own child, so the skill's own object keeps one collider and its skill.
+engine::GameObject* LookChild(engine::GameObject* root, const char* name, Vector2 offset = {}) {
+    engine::GameObject* look = engine::CreateGameObject(name, root->transform());
+    look->transform()->SetLocalPosition({offset.x, offset.y, 0});
+    return look;
+}
+
+struct Sparks {
+    Color from, to;
+    float rate = 30;
+    engine::FloatRange speed{1, 2.5f};
+    engine::FloatRange size{0.06f, 0.12f};
+    engine::FloatRange life{0.25f, 0.45f};
+    Vector2 direction{0, 1};
+    float spread = 180;
+    float radius = 0.3f;
+    int burst = 0;
+};
+
+engine::ParticleSystem* AddSparks(engine::GameObject* object, const Sparks& look) {
+    auto* sparks = engine::CreateGameObject("Sparks", object->transform())->AddComponent<engine::ParticleSystem>();
+    sparks->looping = true;
+    sparks->rateOverTime = look.rate;
+    if (look.burst > 0) sparks->bursts = {{0, look.burst}};
+    sparks->startLifetime = look.life;
+    sparks->startSpeed = look.speed;
+    sparks->startSize = look.size;
+    sparks->direction = look.direction;
+    sparks->spreadAngle = look.spread;
+    sparks->radius = look.radius;
+    sparks->scalingMode = engine::ParticleScaling::Hierarchy;
+    sparks->colorOverLifetime.colorKeys = {{look.from, 0}, {look.to, 1}};
+    sparks->colorOverLifetime.alphaKeys = {{1, 0}, {0, 1}};
+    sparks->SetBlendMode(engine::BlendMode::Additive);
+    sparks->SetSortingOrder(kAreaOrder + 2);
+    return sparks;
+}
+
+// A ball: a glow, a bright core and a ring of sparks, over a box as wide as the glow.
+template <typename Ball>
+Ball* BuildBall(engine::GameObject* root, float diameter, Color glow, float speed) {
+    AddBox(root, {diameter * 0.8f, diameter * 0.8f});
+    engine::GameObject* look = LookChild(root, "Look");
+    AddShape(look, ShapeKind::Ellipse, {diameter, diameter}, glow, kAreaOrder);
+    AddShape(look, ShapeKind::Ellipse, {diameter * 0.55f, diameter * 0.55f}, kCore, kAreaOrder + 1);
+    AddSparks(look, {glow, kCore, 40, {0.5f, 1.5f}, {0.05f, 0.1f}, {0.2f, 0.4f}, {0, 1}, 180, diameter / 2});
+    auto* ball = root->AddComponent<Ball>();
+    ball->moveSpeed = speed;
+    return ball;
+}
+
+std::vector<Vector2> Spikes(int tips, float outer, float inner) {
+    std::vector<Vector2> points;
+    for (int i = 0; i < tips * 2; ++i) {
+        float r = i % 2 == 0 ? outer : inner;
+        float angle = engine::Mathf::PI * static_cast<float>(i) / static_cast<float>(tips);
+        points.push_back({r * std::cos(angle), r * std::sin(angle)});
+    }
+    return points;
+}
+
+void AddBurstLook(engine::GameObject* root, float size, Color color, Vector2 offset = {}) {
+    engine::GameObject* look = LookChild(root, "Look", offset);
+    AddShape(look, ShapeKind::Ellipse, {size, size}, color, kAreaOrder);
+    engine::ShapeRenderer* star = AddShape(look, ShapeKind::Polygon, {size, size}, kCore, kAreaOrder + 1);
+    star->points = Spikes(6, size * 0.5f, size * 0.18f);
+    AddSparks(look, {color, kCore, 25, {1.5f, 3}, {0.06f, 0.12f}, {0.2f, 0.35f}, {0, 1}, 180, size * 0.3f, 12});
+}
+
+const Color kFlurry{1, 0.6f, 0.2f, 0.75f};
+const Color kBlast{1, 0.45f, 0.15f, 0.8f};
+const Color kWater{0.25f, 0.6f, 1, 0.8f};
+const Color kCritical{1, 0.2f, 0.3f, 0.8f};
+const Color kBall{0.4f, 0.8f, 1, 0.8f};
+const Color kSimpleBall{0.45f, 1, 0.55f, 0.8f};
+const Color kPointerBall{0.8f, 0.45f, 1, 0.8f};
+const Color kGhost{0.8f, 0.85f, 1, 0.45f};
+const Color kRush{1, 0.95f, 0.7f, 0.7f};
+
+// Blows along the front of the owner: the box reaches ahead of the spawn point (the right axis faces the
+// opponent).
+engine::GameObject* BuildDelayMultiHitSkill(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("DelayMultiHitSkill", parent);
+    AddBox(root, {2.4f, 3}, {1.2f, 0});
+    for (int i = 0; i < 3; ++i) AddBurstLook(root, 0.9f + 0.2f * static_cast<float>(i), kFlurry, {0.5f + 0.6f * static_cast<float>(i), 0.3f * static_cast<float>(i % 2) - 0.15f});
+    auto* flurry = root->AddComponent<DelayMultiHitSkill>();
+    flurry->HitCheckTime = {0.1f, 0.25f, 0.4f, 0.55f, 0.7f};
+    return root;
+}
+
+// Timed by its skeleton: it lives the burst's track.
+engine::GameObject* BuildDelayMultiHitSkillFix(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("DelayMultiHitSkillFix", parent);
+    AddBox(root, {2, 3});
+    engine::GameObject* look = LookChild(root, "Burst");
+    look->transform()->SetLocalScale({5, 5, 1});
+    auto* skeleton = look->AddComponent<engine::skeleton::SkeletonAnimation>();
+    if (auto data = Corvane::Anim::SkeletonAssetLoader::Load("Skeletons/EffectImpact")) {
+        skeleton->Initialize(std::move(data));
+        skeleton->state()->SetAnimation(0, "burst", false);
+    }
+    look->AddComponent<engine::skeleton::SkeletonRenderer>()->SetSortingOrder(kAreaOrder);
+    AddSparks(look, {kFlurry, kCore, 50, {0.3f, 0.8f}, {0.015f, 0.03f}, {0.15f, 0.3f}, {0, 1}, 180, 0.1f, 10});
+    auto* flurry = root->AddComponent<DelayMultiHitSkillFix>();
+    flurry->HitCheckTime = {0.05f, 0.15f, 0.25f};
+    flurry->BigHit = true;
+    return root;
+}
+
+engine::GameObject* BuildExplosionSkill(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("ExplosionSkill", parent);
+    root->AddComponent<engine::CircleCollider2D>()->SetRadius(1);
+    AddBurstLook(root, 2.4f, kBlast);
+    auto* blast = root->AddComponent<ExplosionSkill>();
+    blast->checkHitTime = 0.3f;
+    blast->DestroyTime = 1.2f;
+    return root;
+}
+
+engine::GameObject* BuildBulletWaterExplosion(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("BulletWaterExplosion", parent);
+    AddBox(root, {2, 3});
+    engine::GameObject* look = LookChild(root, "Column");
+    AddShape(look, ShapeKind::Capsule, {1.2f, 3}, kWater, kAreaOrder);
+    AddShape(look, ShapeKind::Capsule, {0.5f, 2.6f}, kCore, kAreaOrder + 1);
+    AddSparks(look, {kWater, kCore, 60, {2, 4}, {0.06f, 0.12f}, {0.3f, 0.5f}, {0, 1}, 25, 0.5f, 15});
+    root->AddComponent<BulletWaterExplosion>()->isBigHit = true;
+    return root;
+}
+
+engine::GameObject* BuildCriticalHitSkillControl(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("CriticalHitSkillControl", parent);
+    AddBox(root, {1.6f, 3});
+    AddBurstLook(root, 1.6f, kCritical);
+    root->AddComponent<CriticalHitSkillControl>()->animPhase01 = "skill_strike";
+    return root;
+}
+
+engine::GameObject* BuildEnergyBall(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("EnergyBall", parent);
+    BuildBall<EnergyBall>(root, 2, kBall, 80);
+    return root;
+}
+
+engine::GameObject* BuildEnergyBallSimple(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("EnergyBallSimple", parent);
+    BuildBall<EnergyBallSimple>(root, 1.8f, kSimpleBall, 90);
+    return root;
+}
+
+// The pointer: an arrow from the ball's centre toward the fighter it grinds.
+engine::GameObject* BuildPointerEnergyBall(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("PointerEnergyBall", parent);
+    auto* ball = BuildBall<PointerEnergyBall>(root, 2, kPointerBall, 80);
+    engine::GameObject* pointer = LookChild(root, "Pointer");
+    engine::ShapeRenderer* arrow = AddShape(pointer, ShapeKind::Polygon, {2, 1}, kCore, kAreaOrder + 3);
+    arrow->points = {{0.6f, 0.25f}, {1.6f, 0.25f}, {1.6f, 0.5f}, {2.2f, 0}, {1.6f, -0.5f}, {1.6f, -0.25f}, {0.6f, -0.25f}};
+    ball->HitEffect = pointer;
+    pointer->SetActive(false);
+    return root;
+}
+
+engine::GameObject* BuildGhostSkill(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("GhostSkill", parent);
+    AddBox(root, {1.6f, 2});
+    engine::GameObject* look = LookChild(root, "Ghost");
+    AddShape(look, ShapeKind::Capsule, {1.8f, 2.2f}, kGhost, kAreaOrder);
+    for (float y : {0.35f, -0.05f}) AddShape(look, ShapeKind::Ellipse, {0.25f, 0.3f}, kCore, kAreaOrder + 1, {0.4f, y});
+    AddSparks(look, {kGhost, kCore, 30, {0.5f, 1.5f}, {0.08f, 0.16f}, {0.3f, 0.6f}, {-1, 0}, 40, 0.6f});
+    root->AddComponent<GhostSkill>()->moveSpeed = 90;
+    return root;
+}
+
+// Streaks behind the dashing owner, left at the start of the rush.
+template <typename Strike>
+Strike* BuildRush(engine::GameObject* root) {
+    AddSparks(LookChild(root, "Streaks"), {kRush, kCore, 0, {3, 6}, {0.05f, 0.1f}, {0.2f, 0.35f}, {-1, 0}, 15, 0.6f, 20})->looping = false;
+    auto* strike = root->AddComponent<Strike>();
+    strike->PrepareAnim = "skill_prepare";
+    strike->DashAnim = "skill_dash";
+    strike->SkillAnim = "skill_strike";
+    strike->DetectOffset = 26;
+    strike->DashSpeed = 250;
+    strike->DashTime = 1.5f;
+    strike->amplitude = strike->amplitudeBigHit = 1.5f;
+    strike->duration = strike->durationBigHit = 0.4f;
+    strike->amplitudeNormalHit = 0.8f;
+    strike->durationNormalHit = 0.2f;
+    strike->DamageObject.timeCreate = 0.45f;
+    strike->AdditionNormalDamageObject = {Projectile{"", 0.15f, {}, true}, Projectile{"", 0.3f, {}, true}};
+    return strike;
+}
+
+engine::GameObject* BuildDashAndHitSkillControl(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("DashAndHitSkillControl", parent);
+    BuildRush<DashAndHitSkillControl>(root);
+    return root;
+}
+
+// Runs in with its run as the preparation, unhittable until the blow lands.
+engine::GameObject* BuildRunAndHitSkillControl(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("RunAndHitSkillControl", parent);
+    BuildRush<RunAndHitSkillControl>(root)->PrepareAnim = "run";
+    return root;
+}
+
+// Strikes, reappears behind the opponent and closes; its main blow is a flurry that hits with the strike's
+// own definitions.
+engine::GameObject* BuildRunAndTeleportSkillControl(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("RunAndTeleportSkillControl", parent);
+    auto* strike = BuildRush<RunAndTeleportSkillControl>(root);
+    strike->SkillAnimFinal = "skill_strike_final";
+    strike->TargetPosition = {24, 0, 0};
+    strike->DamageObject = Projectile{"Skills/DelayMultiHitSkillFix", 0.3f, {14, 0, 0}, false};
+    return root;
+}
+
 struct SkillTemplate {
     std::string_view path;
     engine::GameObject* (*build)(engine::Transform*);
@@ -133,6 +384,18 @@ const std::vector<SkillTemplate>& Templates() {
         {"Skills/EnergyBeam", BuildEnergyBeam},
         {"Skills/EnergyBeamNew", BuildEnergyBeamNew},
         {"Skills/AutoDisableBodyCollider", BuildAutoDisableBodyCollider},
+        {"Skills/DelayMultiHitSkill", BuildDelayMultiHitSkill},
+        {"Skills/DelayMultiHitSkillFix", BuildDelayMultiHitSkillFix},
+        {"Skills/ExplosionSkill", BuildExplosionSkill},
+        {"Skills/BulletWaterExplosion", BuildBulletWaterExplosion},
+        {"Skills/CriticalHitSkillControl", BuildCriticalHitSkillControl},
+        {"Skills/EnergyBall", BuildEnergyBall},
+        {"Skills/EnergyBallSimple", BuildEnergyBallSimple},
+        {"Skills/PointerEnergyBall", BuildPointerEnergyBall},
+        {"Skills/GhostSkill", BuildGhostSkill},
+        {"Skills/DashAndHitSkillControl", BuildDashAndHitSkillControl},
+        {"Skills/RunAndHitSkillControl", BuildRunAndHitSkillControl},
+        {"Skills/RunAndTeleportSkillControl", BuildRunAndTeleportSkillControl},
     };
     return templates;
 }
