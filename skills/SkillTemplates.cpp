@@ -252,7 +252,7 @@ engine::GameObject* BuildDelayMultiHitSkillFix(engine::Transform* parent) {
     engine::GameObject* root = SkillRoot("DelayMultiHitSkillFix", parent);
     AddBox(root, {2, 3});
     engine::GameObject* look = LookChild(root, "Burst");
-    look->transform()->SetLocalScale({5, 5, 1});
+    look->transform()->SetLocalScale({3, 3, 1});
     auto* skeleton = look->AddComponent<engine::skeleton::SkeletonAnimation>();
     if (auto data = Corvane::Anim::SkeletonAssetLoader::Load("Skeletons/EffectImpact")) {
         skeleton->Initialize(std::move(data));
@@ -280,8 +280,8 @@ engine::GameObject* BuildBulletWaterExplosion(engine::Transform* parent) {
     engine::GameObject* root = SkillRoot("BulletWaterExplosion", parent);
     AddBox(root, {2, 3});
     engine::GameObject* look = LookChild(root, "Column");
-    AddShape(look, ShapeKind::Capsule, {1.2f, 3}, kWater, kAreaOrder);
-    AddShape(look, ShapeKind::Capsule, {0.5f, 2.6f}, kCore, kAreaOrder + 1);
+    AddShape(look, ShapeKind::Capsule, {1.1f, 2.4f}, kWater, kAreaOrder);
+    AddShape(look, ShapeKind::Capsule, {0.45f, 2.1f}, kCore, kAreaOrder + 1);
     AddSparks(look, {kWater, kCore, 60, {2, 4}, {0.06f, 0.12f}, {0.3f, 0.5f}, {0, 1}, 25, 0.5f, 15});
     root->AddComponent<BulletWaterExplosion>()->isBigHit = true;
     return root;
@@ -297,23 +297,23 @@ engine::GameObject* BuildCriticalHitSkillControl(engine::Transform* parent) {
 
 engine::GameObject* BuildEnergyBall(engine::Transform* parent) {
     engine::GameObject* root = SkillRoot("EnergyBall", parent);
-    BuildBall<EnergyBall>(root, 2, kBall, 80);
+    BuildBall<EnergyBall>(root, 1.5f, kBall, 80);
     return root;
 }
 
 engine::GameObject* BuildEnergyBallSimple(engine::Transform* parent) {
     engine::GameObject* root = SkillRoot("EnergyBallSimple", parent);
-    BuildBall<EnergyBallSimple>(root, 1.8f, kSimpleBall, 90);
+    BuildBall<EnergyBallSimple>(root, 1.3f, kSimpleBall, 90);
     return root;
 }
 
 // The pointer: an arrow from the ball's centre toward the fighter it grinds.
 engine::GameObject* BuildPointerEnergyBall(engine::Transform* parent) {
     engine::GameObject* root = SkillRoot("PointerEnergyBall", parent);
-    auto* ball = BuildBall<PointerEnergyBall>(root, 2, kPointerBall, 80);
+    auto* ball = BuildBall<PointerEnergyBall>(root, 1.5f, kPointerBall, 80);
     engine::GameObject* pointer = LookChild(root, "Pointer");
     engine::ShapeRenderer* arrow = AddShape(pointer, ShapeKind::Polygon, {2, 1}, kCore, kAreaOrder + 3);
-    arrow->points = {{0.6f, 0.25f}, {1.6f, 0.25f}, {1.6f, 0.5f}, {2.2f, 0}, {1.6f, -0.5f}, {1.6f, -0.25f}, {0.6f, -0.25f}};
+    arrow->points = {{0.8f, 0.1f}, {1.3f, 0.1f}, {1.3f, 0.25f}, {1.65f, 0}, {1.3f, -0.25f}, {1.3f, -0.1f}, {0.8f, -0.1f}};
     ball->HitEffect = pointer;
     pointer->SetActive(false);
     return root;
@@ -321,10 +321,10 @@ engine::GameObject* BuildPointerEnergyBall(engine::Transform* parent) {
 
 engine::GameObject* BuildGhostSkill(engine::Transform* parent) {
     engine::GameObject* root = SkillRoot("GhostSkill", parent);
-    AddBox(root, {1.6f, 2});
+    AddBox(root, {1.2f, 1.6f});
     engine::GameObject* look = LookChild(root, "Ghost");
-    AddShape(look, ShapeKind::Capsule, {1.8f, 2.2f}, kGhost, kAreaOrder);
-    for (float y : {0.35f, -0.05f}) AddShape(look, ShapeKind::Ellipse, {0.25f, 0.3f}, kCore, kAreaOrder + 1, {0.4f, y});
+    AddShape(look, ShapeKind::Capsule, {1.3f, 1.7f}, kGhost, kAreaOrder);
+    for (float y : {0.3f, -0.05f}) AddShape(look, ShapeKind::Ellipse, {0.18f, 0.22f}, kCore, kAreaOrder + 1, {0.3f, y});
     AddSparks(look, {kGhost, kCore, 30, {0.5f, 1.5f}, {0.08f, 0.16f}, {0.3f, 0.6f}, {-1, 0}, 40, 0.6f});
     root->AddComponent<GhostSkill>()->moveSpeed = 90;
     return root;
