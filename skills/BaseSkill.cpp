@@ -113,10 +113,15 @@ engine::Vector3 BaseSkill::TruncatedPoint(engine::Vector2 reference, const engin
     return {p.x, p.y, 0};
 }
 
-const HitData* BaseSkill::OwnerHit(HitDataIndexName index) const {
+HitData* BaseSkill::OwnerHit(HitDataIndexName index) const {
     BaseCharacter* fighter = mOwner.get();
-    const HitData* hit = fighter ? fighter->GetHitData(index) : nullptr;
-    if (!hit) engine::Log::Warning("Skill owner without the hit definition it uses");
+    HitData* hit = fighter ? fighter->GetHitData(index) : nullptr;
+    static std::uint64_t logged = 0;  // a bit per index
+    std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(index) % 64);
+    if (!hit && fighter && !(logged & bit)) {
+        logged |= bit;
+        engine::Log::Warning("Skill owner without the hit definition it uses: {}", static_cast<int>(index));
+    }
     return hit;
 }
 

@@ -73,8 +73,9 @@ public:
     static engine::Vector3 TruncatedPoint(engine::Vector2 reference, const engine::RaycastHit2D& hit);
     // The hit's effect at the point, through the owner's effect spawner.
     void SpawnHitFx(const HitData& hit, engine::Vector3 point) const;
-    // The owner's hit definition of its current level; null (logged) when the level lacks it.
-    const HitData* OwnerHit(HitDataIndexName index) const;
+    // The owner's hit definition of its current level (the definition's own record); null when the level
+    // lacks it, logged once for each index.
+    HitData* OwnerHit(HitDataIndexName index) const;
     // Makes a further skill from a template at a world position facing `right`; null when it cannot.
     BaseSkill* SpawnSkill(const std::string& prefab, engine::Vector3 position, engine::Vector2 right) const;
     // The owner's hurt box on or off (the skill's invulnerability).

@@ -21,9 +21,8 @@ using OnContact = RushStrike::Variant::OnContact;
 
 void RushStrike::StartSkill(BaseCharacter* owner) {
     BaseSkill::StartSkill(owner);
-    hitNormal = owner ? owner->GetHitData(HitDataIndexName::ULTIMATE_MOVE_1) : nullptr;
-    hitHard = owner ? owner->GetHitData(HitDataIndexName::ULTIMATE_MOVE_0) : nullptr;
-    if (!hitNormal || !hitHard) engine::Log::Warning("Rush strike owner without its hit definitions");
+    hitNormal = OwnerHit(HitDataIndexName::ULTIMATE_MOVE_1);
+    hitHard = OwnerHit(HitDataIndexName::ULTIMATE_MOVE_0);
     currentStep = 0;
     if (variant_.ownerUnhittable) TakeOwnerBody();
     if (variant_.preparesWhileRunning) {
@@ -40,10 +39,8 @@ void RushStrike::StartSkill(BaseCharacter* owner) {
 }
 
 void RushStrike::SetHitDataIndex(HitDataIndexName normalHit, HitDataIndexName hardHit) {
-    BaseCharacter* fighter = owner();
-    hitNormal = fighter ? fighter->GetHitData(normalHit) : nullptr;
-    hitHard = fighter ? fighter->GetHitData(hardHit) : nullptr;
-    if (!hitNormal || !hitHard) engine::Log::Warning("Rush strike owner without its hit definitions");
+    hitNormal = OwnerHit(normalHit);
+    hitHard = OwnerHit(hardHit);
 }
 
 void RushStrike::ListenToAnimator() {

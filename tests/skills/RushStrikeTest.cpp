@@ -5,10 +5,12 @@
 #include "SkillFloor.h"
 
 #include "engine/core/Application.h"
+#include "skills/DelayMultiHitSkill.h"
 #include "skills/DelayMultiHitSkillFix.h"
 #include "skills/RushStrike.h"
 #include "skills/SkillView.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 
@@ -184,6 +186,35 @@ TEST_F(RushStrikeTest, TeleportStrikeReappearsBehindTheOpponentAndCloses) {
     ASSERT_TRUE(TickUntil([&] { return Position(player).x > Position(npc).x; }, 120)) << "behind the opponent";
     EXPECT_EQ(strike->CurrentStep(), 1);
     ASSERT_TRUE(TickUntil([&] { return State(player) == S::IdleStateID; }, 240)) << "the closing animation ends the move";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace skilltest;
+
+class SkillBadDataTest : public RushStrikeTest {};
+
+// A definition without the big hit and a strike whose damage object has no template: the rest of the move
+// still runs, and each fault is logged once however often it comes up.
+TEST_F(SkillBadDataTest, MissingHitDefinitionsAndChildTemplatesAreLoggedOnceAndSkipped) {
+    auto& hits = playerLevel->hitDataList;
+    hits.erase(std::remove_if(hits.begin(), hits.end(), [](const HitData& h) { return h.index == HitDataIndexName::ULTIMATE_MOVE_0; }),
+               hits.end());
+    for (int i = 0; i < 2; ++i) {
+        auto* area = Spawn<DelayMultiHitSkill>("Skills/DelayMultiHitSkill", player, Position(npc) - engine::Vector3{10, 0, 0}, {1, 0}, false);
+        area->HitCheckTime = {0.05f, 0.1f};
+        area->StartSkill(player);
+        EXPECT_EQ(HitsOver(npc, 20), std::vector<int>{kNormal}) << "the normal hit lands, the missing big one is skipped";
+    }
+    RushStrike* strike = Rush("Skills/RunAndTeleportSkillControl", true);
+    strike->DamageObject.prefab = "Skills/NoSuchDamageObject";
+    Tick(120);
+    for (const char* message : {"Skill owner without the hit definition it uses: 6", "Rush strike damage object missing: Skills/NoSuchDamageObject"})
+        EXPECT_LE(std::count(warnings.begin(), warnings.end(), message), 1) << message;
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Rush strike damage object missing: Skills/NoSuchDamageObject"), 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace
