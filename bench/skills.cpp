@@ -3,6 +3,7 @@
 // medians of both and their ratio are printed side by side.
 
 #include "battle/BattleCamera.h"
+#include "battle/BattleMenu.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -82,6 +83,8 @@ void RunFrames(benchmark::State& state, bool withSkills) {
     RegisterSkillTemplates();
     RegisterEffectTemplates();
     BuildCamera(app);
+    // The match's HUD, which every hit reports to; without one each hit would search the scene for it.
+    app.CreateGameObject("BattleMenu")->AddComponent<BattleMenu>();
     testsupport::FighterFloor floor(app);
     floor.Start(floor.ShippedLevels({"Aren_1"}), floor.ShippedLevels({"Astra_1"}), -20, 20);
     SkillLoad load(floor);

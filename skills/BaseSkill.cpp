@@ -52,7 +52,8 @@ BaseSkill::Contact BaseSkill::Classify(const engine::RaycastHit2D& hit) const {
     } else if (other->CompareTag(kKiBlastTag)) {
         contact.kind = ContactKind::KiBlast;
         contact.skill = other->GetComponent<BaseSkill>();
-    } else if (BaseSkill* skill = other->GetComponent<BaseSkill>(); skill && other->CompareTag(kKiBeamTag)) {
+    } else if (BaseSkill* skill = other->CompareTag(kKiBeamTag) ? other->GetComponent<BaseSkill>() : nullptr) {
+        // The tag first: most results are fighters, and looking for a component costs more.
         contact.kind = ContactKind::Beam;
         contact.skill = skill;
     } else if (auto* area = other->GetComponent<HitboxArea>(); area && area->parent.get()) {

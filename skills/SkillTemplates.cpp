@@ -25,6 +25,7 @@
 #include "skills/GhostSkill.h"
 #include "skills/PointerEnergyBall.h"
 #include "skills/RushStrike.h"
+#include "skills/SparkLayer.h"
 
 #include <cmath>
 #include <string>
@@ -79,20 +80,9 @@ engine::Transform* AddPiece(engine::Transform* root, const char* name, ShapeKind
 
 // Sparks streaming off the tip.
 void AddTipSparks(engine::Transform* tip) {
-    auto* sparks = engine::CreateGameObject("Sparks", tip)->AddComponent<engine::ParticleSystem>();
-    sparks->looping = true;
-    sparks->rateOverTime = 30;
-    sparks->startLifetime = {0.2f, 0.35f};
-    sparks->startSpeed = {1, 2.5f};
-    sparks->startSize = {0.05f, 0.09f};
-    sparks->direction = {1, 0};
-    sparks->spreadAngle = 70;
-    sparks->radius = 0.15f;
-    sparks->scalingMode = engine::ParticleScaling::Hierarchy;
-    sparks->colorOverLifetime.colorKeys = {{kCore, 0}, {kGlow, 1}};
-    sparks->colorOverLifetime.alphaKeys = {{1, 0}, {0, 1}};
-    sparks->SetBlendMode(engine::BlendMode::Additive);
-    sparks->SetSortingOrder(kBeamOrder + 2);
+    AddSparks({.from = kCore, .to = kGlow, .rate = 30, .looping = true, .speed = {1, 2.5f}, .size = {0.05f, 0.09f},
+               .life = {0.2f, 0.35f}, .direction = {1, 0}, .spread = 70, .radius = 0.15f},
+              tip, kBeamOrder + 2);
 }
 
 engine::GameObject* BeamRoot(const char* name, engine::Transform* parent) {
@@ -164,35 +154,10 @@ engine::GameObject* LookChild(engine::GameObject* root, const char* name, Vector
     return look;
 }
 
-struct Sparks {
-    Color from, to;
-    float rate = 30;
-    engine::FloatRange speed{1, 2.5f};
-    engine::FloatRange size{0.06f, 0.12f};
-    engine::FloatRange life{0.25f, 0.45f};
-    Vector2 direction{0, 1};
-    float spread = 180;
-    float radius = 0.3f;
-    int burst = 0;
-};
-
-engine::ParticleSystem* AddSparks(engine::GameObject* object, const Sparks& look) {
-    auto* sparks = engine::CreateGameObject("Sparks", object->transform())->AddComponent<engine::ParticleSystem>();
-    sparks->looping = true;
-    sparks->rateOverTime = look.rate;
-    if (look.burst > 0) sparks->bursts = {{0, look.burst}};
-    sparks->startLifetime = look.life;
-    sparks->startSpeed = look.speed;
-    sparks->startSize = look.size;
-    sparks->direction = look.direction;
-    sparks->spreadAngle = look.spread;
-    sparks->radius = look.radius;
-    sparks->scalingMode = engine::ParticleScaling::Hierarchy;
-    sparks->colorOverLifetime.colorKeys = {{look.from, 0}, {look.to, 1}};
-    sparks->colorOverLifetime.alphaKeys = {{1, 0}, {0, 1}};
-    sparks->SetBlendMode(engine::BlendMode::Additive);
-    sparks->SetSortingOrder(kAreaOrder + 2);
-    return sparks;
+// Sparks that stream for as long as the skill lives.
+void AddLoopingSparks(engine::GameObject* object, SparkLayer look) {
+    look.looping = true;
+    AddSparks(look, object->transform(), kAreaOrder + 2);
 }
 
 // A ball: a glow, a bright core and a ring of sparks, over a box as wide as the glow.
@@ -202,7 +167,8 @@ Ball* BuildBall(engine::GameObject* root, float diameter, Color glow, float spee
     engine::GameObject* look = LookChild(root, "Look");
     AddShape(look, ShapeKind::Ellipse, {diameter, diameter}, glow, kAreaOrder);
     AddShape(look, ShapeKind::Ellipse, {diameter * 0.55f, diameter * 0.55f}, kCore, kAreaOrder + 1);
-    AddSparks(look, {glow, kCore, 40, {0.5f, 1.5f}, {0.05f, 0.1f}, {0.2f, 0.4f}, {0, 1}, 180, diameter / 2});
+    AddLoopingSparks(look, {.from = glow, .to = kCore, .rate = 40,
+                            .speed = {0.5f, 1.5f}, .size = {0.05f, 0.1f}, .life = {0.2f, 0.4f}, .radius = diameter / 2});
     auto* ball = root->AddComponent<Ball>();
     ball->moveSpeed = speed;
     return ball;
@@ -223,7 +189,8 @@ void AddBurstLook(engine::GameObject* root, float size, Color color, Vector2 off
     AddShape(look, ShapeKind::Ellipse, {size, size}, color, kAreaOrder);
     engine::ShapeRenderer* star = AddShape(look, ShapeKind::Polygon, {size, size}, kCore, kAreaOrder + 1);
     star->points = Spikes(6, size * 0.5f, size * 0.18f);
-    AddSparks(look, {color, kCore, 25, {1.5f, 3}, {0.06f, 0.12f}, {0.2f, 0.35f}, {0, 1}, 180, size * 0.3f, 12});
+    AddLoopingSparks(look, {.from = color, .to = kCore, .burst = 12, .rate = 25,
+                            .speed = {1.5f, 3}, .size = {0.06f, 0.12f}, .life = {0.2f, 0.35f}, .radius = size * 0.3f});
 }
 
 const Color kFlurry{1, 0.6f, 0.2f, 0.75f};
@@ -259,7 +226,8 @@ engine::GameObject* BuildDelayMultiHitSkillFix(engine::Transform* parent) {
         skeleton->state()->SetAnimation(0, "burst", false);
     }
     look->AddComponent<engine::skeleton::SkeletonRenderer>()->SetSortingOrder(kAreaOrder);
-    AddSparks(look, {kFlurry, kCore, 50, {0.3f, 0.8f}, {0.015f, 0.03f}, {0.15f, 0.3f}, {0, 1}, 180, 0.1f, 10});
+    AddLoopingSparks(look, {.from = kFlurry, .to = kCore, .burst = 10, .rate = 50,
+                            .speed = {0.3f, 0.8f}, .size = {0.015f, 0.03f}, .life = {0.15f, 0.3f}, .radius = 0.1f});
     auto* flurry = root->AddComponent<DelayMultiHitSkillFix>();
     flurry->HitCheckTime = {0.05f, 0.15f, 0.25f};
     flurry->BigHit = true;
@@ -282,7 +250,8 @@ engine::GameObject* BuildBulletWaterExplosion(engine::Transform* parent) {
     engine::GameObject* look = LookChild(root, "Column");
     AddShape(look, ShapeKind::Capsule, {1.1f, 2.4f}, kWater, kAreaOrder);
     AddShape(look, ShapeKind::Capsule, {0.45f, 2.1f}, kCore, kAreaOrder + 1);
-    AddSparks(look, {kWater, kCore, 60, {2, 4}, {0.06f, 0.12f}, {0.3f, 0.5f}, {0, 1}, 25, 0.5f, 15});
+    AddLoopingSparks(look, {.from = kWater, .to = kCore, .burst = 15, .rate = 60,
+                            .speed = {2, 4}, .size = {0.06f, 0.12f}, .life = {0.3f, 0.5f}, .direction = {0, 1}, .spread = 25, .radius = 0.5f});
     root->AddComponent<BulletWaterExplosion>()->isBigHit = true;
     return root;
 }
@@ -325,7 +294,8 @@ engine::GameObject* BuildGhostSkill(engine::Transform* parent) {
     engine::GameObject* look = LookChild(root, "Ghost");
     AddShape(look, ShapeKind::Capsule, {1.3f, 1.7f}, kGhost, kAreaOrder);
     for (float y : {0.3f, -0.05f}) AddShape(look, ShapeKind::Ellipse, {0.18f, 0.22f}, kCore, kAreaOrder + 1, {0.3f, y});
-    AddSparks(look, {kGhost, kCore, 30, {0.5f, 1.5f}, {0.08f, 0.16f}, {0.3f, 0.6f}, {-1, 0}, 40, 0.6f});
+    AddLoopingSparks(look, {.from = kGhost, .to = kCore, .rate = 30,
+                            .speed = {0.5f, 1.5f}, .size = {0.08f, 0.16f}, .life = {0.3f, 0.6f}, .direction = {-1, 0}, .spread = 40, .radius = 0.6f});
     root->AddComponent<GhostSkill>()->moveSpeed = 90;
     return root;
 }
@@ -333,7 +303,9 @@ engine::GameObject* BuildGhostSkill(engine::Transform* parent) {
 // Streaks behind the dashing owner, left at the start of the rush.
 template <typename Strike>
 Strike* BuildRush(engine::GameObject* root) {
-    AddSparks(LookChild(root, "Streaks"), {kRush, kCore, 0, {3, 6}, {0.05f, 0.1f}, {0.2f, 0.35f}, {-1, 0}, 15, 0.6f, 20})->looping = false;
+    AddSparks({.from = kRush, .to = kCore, .burst = 20, .speed = {3, 6}, .size = {0.05f, 0.1f}, .life = {0.2f, 0.35f},
+               .direction = {-1, 0}, .spread = 15, .radius = 0.6f},
+              LookChild(root, "Streaks")->transform(), kAreaOrder + 2);
     auto* strike = root->AddComponent<Strike>();
     strike->PrepareAnim = "skill_prepare";
     strike->DashAnim = "skill_dash";
