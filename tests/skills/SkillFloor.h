@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace skilltest {
@@ -44,12 +45,15 @@ class StandInBeam : public BaseSkill {};
 
 class SkillFloor : public testsupport::TestFloor {
 protected:
-    void SetUp() override {
+    void SetUp() override { StartWith({playerLevel}, {npcLevel}); }
+
+    // The templates, the camera and the two fighters of these definitions.
+    void StartWith(BaseCharacter::Levels playerLevels, BaseCharacter::Levels npcLevels) {
         RegisterSkillTemplates();
         RegisterEffectTemplates();
         CriticalHitSkillControl::ResetForBattle();
         BuildCamera();
-        Start({playerLevel}, {npcLevel});
+        Start(std::move(playerLevels), std::move(npcLevels));
     }
 
     static std::shared_ptr<CharacterInfo> Level() {

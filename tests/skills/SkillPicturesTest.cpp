@@ -25,13 +25,7 @@ struct Picture {
 class SkillPicturesTest : public SkillFloor, public ::testing::WithParamInterface<Picture> {
 protected:
     // Shipped fighters, dressed as in a match; their shared definitions are read again after the test.
-    void SetUp() override {
-        RegisterSkillTemplates();
-        RegisterEffectTemplates();
-        CriticalHitSkillControl::ResetForBattle();
-        BuildCamera();
-        Start(ShippedLevels({"Aren_1"}), ShippedLevels({"Astra_1"}));
-    }
+    void SetUp() override { StartWith(ShippedLevels({"Aren_1"}), ShippedLevels({"Astra_1"})); }
     void TearDown() override { engine::Resources::ClearCache(); }
 
     void Ground() {

@@ -166,6 +166,19 @@ TEST_F(TimedAreaTest, FinalAnimationKeepsTheOwnerUnhittableUntilItPlays) {
     }
 }
 
+TEST_F(TimedAreaTest, AreaKeepsItsOffsetFromTheTargetItFollows) {
+    auto* area = AreaAtOpponent<DelayMultiHitSkill>("Skills/DelayMultiHitSkill");
+    area->transform()->SetPosition(area->transform()->position() + engine::Vector3{0, 0, 3});
+    area->FollowHitTarget(npc->transform());
+    engine::Vector3 offset = area->transform()->position() - Position(npc);
+    npc->physicHandler->Teleport({60, kStandY + 10});
+    Tick();
+    engine::Vector3 at = area->transform()->position();
+    EXPECT_NEAR(at.x, Position(npc).x + offset.x, 1e-3);
+    EXPECT_NEAR(at.y, Position(npc).y + offset.y, 1e-3);
+    EXPECT_FLOAT_EQ(at.z, 3) << "its depth stays";
+}
+
 TEST_F(TimedAreaTest, ExplosionTestsOnceAtItsTimeAsWideAsItsColliderAndLivesItsTime) {
     struct Case {
         float checkHitTime, destroyTime;
