@@ -184,11 +184,13 @@ std::vector<Vector2> Spikes(int tips, float outer, float inner) {
     return points;
 }
 
-void AddBurstLook(engine::GameObject* root, float size, Color color, Vector2 offset = {}) {
+// A glow with a white star; with `sparks`, sparks fly off it.
+void AddBurstLook(engine::GameObject* root, float size, Color color, Vector2 offset = {}, bool sparks = true) {
     engine::GameObject* look = LookChild(root, "Look", offset);
     AddShape(look, ShapeKind::Ellipse, {size, size}, color, kAreaOrder);
     engine::ShapeRenderer* star = AddShape(look, ShapeKind::Polygon, {size, size}, kCore, kAreaOrder + 1);
     star->points = Spikes(6, size * 0.5f, size * 0.18f);
+    if (!sparks) return;
     AddLoopingSparks(look, {.from = color, .to = kCore, .burst = 12, .rate = 25,
                             .speed = {1.5f, 3}, .size = {0.06f, 0.12f}, .life = {0.2f, 0.35f}, .radius = size * 0.3f});
 }
@@ -208,7 +210,11 @@ const Color kRush{1, 0.95f, 0.7f, 0.7f};
 engine::GameObject* BuildDelayMultiHitSkill(engine::Transform* parent) {
     engine::GameObject* root = SkillRoot("DelayMultiHitSkill", parent);
     AddBox(root, {2.4f, 3}, {1.2f, 0});
-    for (int i = 0; i < 3; ++i) AddBurstLook(root, 0.9f + 0.2f * static_cast<float>(i), kFlurry, {0.5f + 0.6f * static_cast<float>(i), 0.3f * static_cast<float>(i % 2) - 0.15f});
+    // Three blows, one of them throwing the sparks.
+    for (int i = 0; i < 3; ++i) {
+        float f = static_cast<float>(i);
+        AddBurstLook(root, 0.9f + 0.2f * f, kFlurry, {0.5f + 0.6f * f, 0.3f * static_cast<float>(i % 2) - 0.15f}, i == 1);
+    }
     auto* flurry = root->AddComponent<DelayMultiHitSkill>();
     flurry->HitCheckTime = {0.1f, 0.25f, 0.4f, 0.55f, 0.7f};
     return root;
