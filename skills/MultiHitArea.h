@@ -35,7 +35,7 @@ public:
 protected:
     // Destroys the area after its skeleton's track 0 (when it has a skeleton) or after its last moment.
     void DestroyAfterScheduleOrTrack();
-    // The last moment's hit is big; `hit` is the definition it uses.
+    // Whether the hit at this moment is the big one.
     virtual bool IsBigAt(std::size_t entry) const;
     virtual void BeforeBigHit() {}
     virtual void AfterBigHit() {}
