@@ -66,6 +66,18 @@ TEST_F(EnergyBallTest, BallGrindsFiveSpacedHitsAtASixthOfItsSpeedThenTheBigHitAn
     }
 }
 
+// Another collider in the ball after the fighter in the results (a skill of no kind the ball knows) does not
+// give the ball its speed back while the fighter still has hits due.
+TEST_F(EnergyBallTest, BallStaysSlowWhileGrindingWhateverElseItOverlaps) {
+    Obstacle<StandInBeam>("Untagged", Position(npc));
+    auto* ball = Fire<EnergyBall>("Skills/EnergyBall");
+    float full = ball->moveSpeed;
+    Trace trace = Follow(ball, 240);
+    EXPECT_EQ(trace.hits.size(), 6u);
+    std::size_t slow = std::count(trace.speeds.begin(), trace.speeds.end(), full / 6);
+    EXPECT_GT(slow, std::size_t(0.6f / kFrameStep)) << "slow through the five spaced hits";
+}
+
 TEST_F(EnergyBallTest, BallEndsTheMoveWhenItsOwnerIsHitOrItLeavesTheView) {
     struct Case {
         const char* name;
