@@ -32,6 +32,7 @@
 #include "services/AdsManager.h"
 #include "services/GameRemoteConfig.h"
 #include "services/TrackingManager.h"
+#include "skills/CriticalHitSkillControl.h"
 
 #include <algorithm>
 
@@ -100,6 +101,8 @@ void BattleManager::InitBattle() {
     NPCInfo->SetSide(false);
     defeatNumber = 0;
     IsReborned = false;
+    // A water blast that hit in the last battle must not silence this one's.
+    CriticalHitSkillControl::ResetForBattle();
     if (!LoadMap()) return;
 
     remainFighters = ConfigDataManager::availableFighters;

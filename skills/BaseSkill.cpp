@@ -6,11 +6,15 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "fighters/BaseCharacter.h"
+#include "framework/anim/CVSkeletonAnimator.h"
 #include "fighters/CheckAtkCollider.h"
 #include "fighters/FighterEffectSpam.h"
 #include "fighters/HitboxArea.h"
 #include "fighters/states/BasicState.h"
+#include "skills/SkillView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +52,8 @@ BaseSkill::Contact BaseSkill::Classify(const engine::RaycastHit2D& hit) const {
     } else if (other->CompareTag(kKiBlastTag)) {
         contact.kind = ContactKind::KiBlast;
         contact.skill = other->GetComponent<BaseSkill>();
-    } else if (BaseSkill* skill = other->GetComponent<BaseSkill>(); skill && other->CompareTag(kKiBeamTag)) {
+    } else if (BaseSkill* skill = other->CompareTag(kKiBeamTag) ? other->GetComponent<BaseSkill>() : nullptr) {
+        // The tag first: most results are fighters, and looking for a component costs more.
         contact.kind = ContactKind::Beam;
         contact.skill = skill;
     } else if (auto* area = other->GetComponent<HitboxArea>(); area && area->parent.get()) {
@@ -58,17 +63,34 @@ BaseSkill::Contact BaseSkill::Classify(const engine::RaycastHit2D& hit) const {
     return contact;
 }
 
-std::vector<BaseSkill::Contact> BaseSkill::Contacts(engine::Vector2 centre, engine::Vector2 size,
-                                                    float angle) const {
-    std::vector<Contact> contacts;
-    for (const engine::RaycastHit2D& hit : OverlapBox(centre, size, angle)) {
+const std::vector<BaseSkill::Contact>& BaseSkill::Contacts(engine::Vector2 centre, engine::Vector2 size,
+                                                           float angle) const {
+    // Reused buffers: skills query every frame.
+    engine::Physics2D::BoxCastNonAlloc(centre, size, angle, {0, 0}, 0, mTargetMask, hits_);
+    return CollectContacts();
+}
+
+const std::vector<BaseSkill::Contact>& BaseSkill::CircleContacts(engine::Vector2 centre, float radius,
+                                                                 engine::Vector2 direction, float distance) const {
+    engine::Physics2D::CircleCastNonAlloc(centre, radius, direction, distance, mTargetMask, hits_);
+    return CollectContacts();
+}
+
+const std::vector<BaseSkill::Contact>& BaseSkill::CollectContacts() const {
+    contacts_.clear();
+    for (const engine::RaycastHit2D& hit : hits_) {
         Contact contact = Classify(hit);
         // A fighter's hurt object carries more than one collider; it is one victim, met once per query.
         bool seen = contact.kind == ContactKind::Fighter &&
-                    std::any_of(contacts.begin(), contacts.end(), [&](const Contact& c) { return c.victim == contact.victim; });
-        if (!seen) contacts.push_back(contact);
+                    std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& c) { return c.victim == contact.victim; });
+        if (!seen) contacts_.push_back(contact);
     }
-    return contacts;
+    return contacts_;
+}
+
+const std::vector<BaseSkill::Contact>& BaseSkill::ContactsOf(const engine::Collider2D& area, float angle) const {
+    engine::Bounds b = area.bounds();
+    return Contacts(engine::Vector2(b.center), engine::Vector2(b.size), angle);
 }
 
 void BaseSkill::DeliverHit(BaseCharacter* victim, const HitData& hit, engine::Vector3 point, float shakeAmplitude,
@@ -77,6 +99,10 @@ void BaseSkill::DeliverHit(BaseCharacter* victim, const HitData& hit, engine::Ve
     victim->OnGetHit(hit, point);
     if (shakeAmplitude <= 0) return;
     BattleCamera::Shake(shakeAmplitude, shakeDuration);
+    SpawnHitFx(hit, point);
+}
+
+void BaseSkill::SpawnHitFx(const HitData& hit, engine::Vector3 point) const {
     BaseCharacter* fighter = mOwner.get();
     if (hit.hitFx.empty() || !fighter) return;
     if (FighterEffectSpam* effects = fighter->effectSpam.get())
@@ -88,10 +114,15 @@ engine::Vector3 BaseSkill::TruncatedPoint(engine::Vector2 reference, const engin
     return {p.x, p.y, 0};
 }
 
-const HitData* BaseSkill::OwnerHit(HitDataIndexName index) const {
+HitData* BaseSkill::OwnerHit(HitDataIndexName index) const {
     BaseCharacter* fighter = mOwner.get();
-    const HitData* hit = fighter ? fighter->GetHitData(index) : nullptr;
-    if (!hit) engine::Log::Warning("Skill owner without the hit definition it uses");
+    HitData* hit = fighter ? fighter->GetHitData(index) : nullptr;
+    static std::uint64_t logged = 0;  // a bit per index
+    std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(index) % 64);
+    if (!hit && fighter && !(logged & bit)) {
+        logged |= bit;
+        engine::Log::Warning("Skill owner without the hit definition it uses: {}", static_cast<int>(index));
+    }
     return hit;
 }
 
@@ -110,4 +141,67 @@ BaseSkill* BaseSkill::SpawnSkill(const std::string& prefab, engine::Vector3 posi
 void BaseSkill::SetOwnerBodyCollider(bool enabled) const {
     BaseCharacter* fighter = mOwner.get();
     if (engine::Collider2D* body = fighter ? fighter->bodyCollider() : nullptr) body->SetEnabled(enabled);
+}
+
+void BaseSkill::TakeOwnerBody() {
+    SetOwnerBodyCollider(false);
+    ownsOwnerBody_ = true;
+}
+
+void BaseSkill::RestoreOwnerBody() {
+    SetOwnerBodyCollider(true);
+    ownsOwnerBody_ = false;
+}
+
+void BaseSkill::OnDestroy() {
+    // Removed early (its state ended, a super move that restores nothing): the owner is not left unhittable.
+    BaseCharacter* fighter = mOwner.get();
+    if (ownsOwnerBody_ && fighter && !fighter->isDead()) RestoreOwnerBody();
+}
+
+bool BaseSkill::OwnerIn(StateID id) const {
+    BaseCharacter* fighter = mOwner.get();
+    return fighter && fighter->stateID() == id;
+}
+
+float BaseSkill::OwnerBodyAngle() const {
+    BaseCharacter* fighter = mOwner.get();
+    engine::Transform* body = fighter ? fighter->bodyTrans() : nullptr;
+    return body ? body->rotation() : 0;
+}
+
+float BaseSkill::OwnerTrackEnd() const {
+    BaseCharacter* fighter = mOwner.get();
+    auto* animator = fighter ? dynamic_cast<Corvane::Anim::CVSkeletonAnimator*>(fighter->Animator()) : nullptr;
+    engine::skeleton::SkeletonAnimation* skeleton = animator ? animator->SkeletionAni() : nullptr;
+    auto track = skeleton && skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
+    return track ? track->animationEnd : 0;
+}
+
+engine::Vector3 BaseSkill::AimAt(engine::Vector3 target, bool level) const {
+    engine::Vector3 delta = target - transform()->position();
+    delta.z = 0;
+    if (level) delta.y = 0;
+    float length = delta.Magnitude();
+    if (length > 1e-4f) return delta / length;
+    BaseCharacter* fighter = mOwner.get();
+    engine::Vector2 facing = fighter ? fighter->GetAtkDirection() : engine::Vector2{1, 0};
+    if (facing.x == 0 && facing.y == 0) facing = {1, 0};
+    return {facing.x, facing.y, 0};
+}
+
+engine::Vector3 BaseSkill::OpponentPosition(engine::Vector3 offset) const {
+    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* opponent = fighter ? fighter->Opponent() : nullptr;
+    return opponent ? opponent->transform()->position() + offset : transform()->position();
+}
+
+void BaseSkill::SetParticleSpeed(float speed) {
+    for (engine::ParticleSystem* particles : gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
+        particles->simulationSpeed = speed;
+}
+
+bool BaseSkill::HasLeftView(const engine::Collider2D& area) {
+    engine::Bounds b = area.bounds();
+    return b.min().x > SkillView::Right() || b.max().x < SkillView::Left();
 }

@@ -7,12 +7,17 @@
 #include "engine/core/Object.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "fighters/HitData.h"
+#include "fighters/StateID.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class BaseCharacter;
+namespace engine {
+class Collider2D;
+class Transform;
+}  // namespace engine
 
 // Tags of the skill objects that other skills react to.
 inline constexpr const char* kKiBlastTag = "KI_BLAST";
@@ -27,6 +32,7 @@ public:
         engine::RaycastHit2D hit;
         BaseSkill* skill = nullptr;       // the blast or the beam
         BaseCharacter* victim = nullptr;  // the fighter of a hurt area
+        engine::Vector3 Point() const { return {hit.point.x, hit.point.y, 0}; }
     };
 
     void OnEnable() override { mIsStarted = false; }
@@ -53,23 +59,57 @@ public:
     // An overlap of a turned box with the target mask, nearest first.
     std::vector<engine::RaycastHit2D> OverlapBox(engine::Vector2 centre, engine::Vector2 size, float angle) const;
     Contact Classify(const engine::RaycastHit2D& hit) const;
-    // Sorted results, each victim once (the first of its colliders).
-    std::vector<Contact> Contacts(engine::Vector2 centre, engine::Vector2 size, float angle) const;
+    // Sorted results, each victim once (the first of its colliders); valid until the skill's next query.
+    const std::vector<Contact>& Contacts(engine::Vector2 centre, engine::Vector2 size, float angle) const;
+    const std::vector<Contact>& CircleContacts(engine::Vector2 centre, float radius, engine::Vector2 direction,
+                                               float distance) const;
+    // The same over a collider's bounds, turned by `angle`.
+    const std::vector<Contact>& ContactsOf(const engine::Collider2D& area, float angle) const;
 
     // The victim takes the hit at the point; a positive amplitude shakes the camera and spawns the hit's effect.
     void DeliverHit(BaseCharacter* victim, const HitData& hit, engine::Vector3 point, float shakeAmplitude = 0,
                     float shakeDuration = 0) const;
     // The contact point kept on the attacker's side of the hurt area, seen from the reference.
     static engine::Vector3 TruncatedPoint(engine::Vector2 reference, const engine::RaycastHit2D& hit);
-    // The owner's hit definition of its current level; null (logged) when the level lacks it.
-    const HitData* OwnerHit(HitDataIndexName index) const;
+    // The hit's effect at the point, through the owner's effect spawner.
+    void SpawnHitFx(const HitData& hit, engine::Vector3 point) const;
+    // The owner's hit definition of its current level (the definition's own record); null when the level
+    // lacks it, logged once for each index.
+    HitData* OwnerHit(HitDataIndexName index) const;
     // Makes a further skill from a template at a world position facing `right`; null when it cannot.
     BaseSkill* SpawnSkill(const std::string& prefab, engine::Vector3 position, engine::Vector2 right) const;
     // The owner's hurt box on or off (the skill's invulnerability).
     void SetOwnerBodyCollider(bool enabled) const;
+    // Invulnerability that this skill owns: taken off here, given back by RestoreOwnerBody, or when the skill
+    // goes before it gave it back while its owner lives.
+    void TakeOwnerBody();
+    void RestoreOwnerBody();
+    void OnDestroy() override;
+
+    bool OwnerIn(StateID id) const;
+    // The z angle of the owner's "BODY", which turns the strike boxes.
+    float OwnerBodyAngle() const;
+    // Seconds of the animation on track 0 of the owner's skeleton; 0 without one.
+    float OwnerTrackEnd() const;
+    // The unit direction in the plane from the skill to `target` (level: no height); the owner's facing when
+    // there is no direction to take.
+    engine::Vector3 AimAt(engine::Vector3 target, bool level = false) const;
+    // The opponent team's active fighter's position plus `offset`; the skill's own position without one.
+    engine::Vector3 OpponentPosition(engine::Vector3 offset = {}) const;
+    // Every particle system below the skill runs at `speed`.
+    void SetParticleSpeed(float speed);
+    // Wholly beyond the left or the right edge of the battle view.
+    static bool HasLeftView(const engine::Collider2D& area);
 
 protected:
     engine::Ref<BaseCharacter> mOwner;
     std::uint32_t mTargetMask = 0;
     bool mIsStarted = false;
+
+private:
+    const std::vector<Contact>& CollectContacts() const;
+
+    bool ownsOwnerBody_ = false;
+    mutable std::vector<engine::RaycastHit2D> hits_;
+    mutable std::vector<Contact> contacts_;
 };

@@ -9,6 +9,7 @@
 #include "skills/AutoDestroyFX.h"
 #include "skills/AutoMoveFX.h"
 #include "skills/AutoRotate.h"
+#include "skills/SparkLayer.h"
 
 #include <cmath>
 #include <string>
@@ -37,22 +38,6 @@ struct FlashLayer {
     std::vector<Vector2> points{};  // polygon outline
     bool pulse = false;
     float spin = 0;  // degrees per second, real time
-};
-
-// A particle emitter: a burst at the start and a rate for `emitFor` seconds.
-struct SparkLayer {
-    Color from = Color::White();
-    Color to = Color::White();
-    int burst = 0;
-    float rate = 0;
-    float emitFor = 0.1f;
-    FloatRange speed{1, 2};
-    FloatRange size{0.05f, 0.08f};
-    FloatRange life{0.2f, 0.3f};
-    Vector2 direction{0, 1};
-    float spread = 180;
-    float radius = 0;
-    Vector2 gravity{};
 };
 
 struct EffectLook {
@@ -183,27 +168,6 @@ void AddFlash(const FlashLayer& look, engine::Transform* root) {
     engine::tween::Fade(shape, 0, look.fadeTime);
 }
 
-void AddSparks(const SparkLayer& look, engine::Transform* root) {
-    auto* sparks = engine::CreateGameObject("Sparks", root)->AddComponent<engine::ParticleSystem>();
-    sparks->looping = false;
-    sparks->duration = look.emitFor;
-    sparks->rateOverTime = look.rate;
-    if (look.burst > 0) sparks->bursts = {{0, look.burst}};
-    sparks->startLifetime = look.life;
-    sparks->startSpeed = look.speed;
-    sparks->startSize = look.size;
-    sparks->direction = look.direction;
-    sparks->spreadAngle = look.spread;
-    sparks->radius = look.radius;
-    sparks->gravity = look.gravity;
-    sparks->scalingMode = engine::ParticleScaling::Hierarchy;
-    sparks->colorOverLifetime.colorKeys = {{look.from, 0}, {look.to, 1}};
-    sparks->colorOverLifetime.alphaKeys = {{look.from.a, 0}, {0, 1}};
-    sparks->sizeOverLifetime = engine::AnimationCurve::Linear(1, 0.3f);
-    sparks->SetBlendMode(engine::BlendMode::Additive);
-    sparks->SetSortingOrder(kEffectOrder + 1);
-}
-
 engine::GameObject* Build(const EffectLook& look, engine::Transform* parent) {
     std::string_view name = look.path.substr(look.path.rfind('/') + 1);
     engine::GameObject* root = engine::CreateGameObject(std::string(name), parent);
@@ -216,7 +180,7 @@ engine::GameObject* Build(const EffectLook& look, engine::Transform* parent) {
         move->speed = 1;
     }
     for (const FlashLayer& flash : look.flashes) AddFlash(flash, root->transform());
-    for (const SparkLayer& spark : look.sparks) AddSparks(spark, root->transform());
+    for (const SparkLayer& spark : look.sparks) AddSparks(spark, root->transform(), kEffectOrder + 1);
     return root;
 }
 

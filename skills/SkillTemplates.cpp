@@ -3,14 +3,31 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonRenderer.h"
+#include "framework/anim/SkeletonAssetLoader.h"
 #include "skills/AutoDisableBodyCollider.h"
+#include "skills/BulletWaterExplosion.h"
+#include "skills/CriticalHitSkillControl.h"
+#include "skills/DelayMultiHitSkill.h"
+#include "skills/DelayMultiHitSkillFix.h"
+#include "skills/EnergyBall.h"
+#include "skills/EnergyBallSimple.h"
 #include "skills/EnergyBeam.h"
 #include "skills/EnergyBeamNew.h"
+#include "skills/ExplosionSkill.h"
+#include "skills/GhostSkill.h"
+#include "skills/PointerEnergyBall.h"
+#include "skills/RushStrike.h"
+#include "skills/SparkLayer.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -63,20 +80,9 @@ engine::Transform* AddPiece(engine::Transform* root, const char* name, ShapeKind
 
 // Sparks streaming off the tip.
 void AddTipSparks(engine::Transform* tip) {
-    auto* sparks = engine::CreateGameObject("Sparks", tip)->AddComponent<engine::ParticleSystem>();
-    sparks->looping = true;
-    sparks->rateOverTime = 30;
-    sparks->startLifetime = {0.2f, 0.35f};
-    sparks->startSpeed = {1, 2.5f};
-    sparks->startSize = {0.05f, 0.09f};
-    sparks->direction = {1, 0};
-    sparks->spreadAngle = 70;
-    sparks->radius = 0.15f;
-    sparks->scalingMode = engine::ParticleScaling::Hierarchy;
-    sparks->colorOverLifetime.colorKeys = {{kCore, 0}, {kGlow, 1}};
-    sparks->colorOverLifetime.alphaKeys = {{1, 0}, {0, 1}};
-    sparks->SetBlendMode(engine::BlendMode::Additive);
-    sparks->SetSortingOrder(kBeamOrder + 2);
+    AddSparks({.from = kCore, .to = kGlow, .rate = 30, .looping = true, .speed = {1, 2.5f}, .size = {0.05f, 0.09f},
+               .life = {0.2f, 0.35f}, .direction = {1, 0}, .spread = 70, .radius = 0.15f},
+              tip, kBeamOrder + 2);
 }
 
 engine::GameObject* BeamRoot(const char* name, engine::Transform* parent) {
@@ -123,6 +129,229 @@ engine::GameObject* BuildAutoDisableBodyCollider(engine::Transform* parent) {
     return root;
 }
 
+// --- timed areas, balls and rush strikes: a root on the skill layer with its collider and a look below ---
+
+constexpr int kAreaOrder = 48;
+
+engine::GameObject* SkillRoot(const char* name, engine::Transform* parent) {
+    engine::GameObject* root = engine::CreateGameObject(name, parent);
+    root->SetLayer(SkillLayer());
+    return root;
+}
+
+engine::BoxCollider2D* AddBox(engine::GameObject* object, Vector2 size, Vector2 offset = {}) {
+    auto* box = object->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(size);
+    box->SetOffset(offset);
+    box->SetIsTrigger(true);
+    return box;
+}
+
+// A look layer on its own child, so the skill's own object keeps one collider and its skill.
+engine::GameObject* LookChild(engine::GameObject* root, const char* name, Vector2 offset = {}) {
+    engine::GameObject* look = engine::CreateGameObject(name, root->transform());
+    look->transform()->SetLocalPosition({offset.x, offset.y, 0});
+    return look;
+}
+
+// Sparks that stream for as long as the skill lives.
+void AddLoopingSparks(engine::GameObject* object, SparkLayer look) {
+    look.looping = true;
+    AddSparks(look, object->transform(), kAreaOrder + 2);
+}
+
+// A ball: a glow, a bright core and a ring of sparks, over a box as wide as the glow.
+template <typename Ball>
+Ball* BuildBall(engine::GameObject* root, float diameter, Color glow, float speed) {
+    AddBox(root, {diameter * 0.8f, diameter * 0.8f});
+    engine::GameObject* look = LookChild(root, "Look");
+    AddShape(look, ShapeKind::Ellipse, {diameter, diameter}, glow, kAreaOrder);
+    AddShape(look, ShapeKind::Ellipse, {diameter * 0.55f, diameter * 0.55f}, kCore, kAreaOrder + 1);
+    AddLoopingSparks(look, {.from = glow, .to = kCore, .rate = 40,
+                            .speed = {0.5f, 1.5f}, .size = {0.05f, 0.1f}, .life = {0.2f, 0.4f}, .radius = diameter / 2});
+    auto* ball = root->AddComponent<Ball>();
+    ball->moveSpeed = speed;
+    return ball;
+}
+
+std::vector<Vector2> Spikes(int tips, float outer, float inner) {
+    std::vector<Vector2> points;
+    for (int i = 0; i < tips * 2; ++i) {
+        float r = i % 2 == 0 ? outer : inner;
+        float angle = engine::Mathf::PI * static_cast<float>(i) / static_cast<float>(tips);
+        points.push_back({r * std::cos(angle), r * std::sin(angle)});
+    }
+    return points;
+}
+
+// A glow with a white star; with `sparks`, sparks fly off it.
+void AddBurstLook(engine::GameObject* root, float size, Color color, Vector2 offset = {}, bool sparks = true) {
+    engine::GameObject* look = LookChild(root, "Look", offset);
+    AddShape(look, ShapeKind::Ellipse, {size, size}, color, kAreaOrder);
+    engine::ShapeRenderer* star = AddShape(look, ShapeKind::Polygon, {size, size}, kCore, kAreaOrder + 1);
+    star->points = Spikes(6, size * 0.5f, size * 0.18f);
+    if (!sparks) return;
+    AddLoopingSparks(look, {.from = color, .to = kCore, .burst = 12, .rate = 25,
+                            .speed = {1.5f, 3}, .size = {0.06f, 0.12f}, .life = {0.2f, 0.35f}, .radius = size * 0.3f});
+}
+
+const Color kFlurry{1, 0.6f, 0.2f, 0.75f};
+const Color kBlast{1, 0.45f, 0.15f, 0.8f};
+const Color kWater{0.25f, 0.6f, 1, 0.8f};
+const Color kCritical{1, 0.2f, 0.3f, 0.8f};
+const Color kBall{0.4f, 0.8f, 1, 0.8f};
+const Color kSimpleBall{0.45f, 1, 0.55f, 0.8f};
+const Color kPointerBall{0.8f, 0.45f, 1, 0.8f};
+const Color kGhost{0.8f, 0.85f, 1, 0.45f};
+const Color kRush{1, 0.95f, 0.7f, 0.7f};
+
+// Blows along the front of the owner: the box reaches ahead of the spawn point (the right axis faces the
+// opponent).
+engine::GameObject* BuildDelayMultiHitSkill(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("DelayMultiHitSkill", parent);
+    AddBox(root, {2.4f, 3}, {1.2f, 0});
+    // Three blows, one of them throwing the sparks.
+    for (int i = 0; i < 3; ++i) {
+        float f = static_cast<float>(i);
+        AddBurstLook(root, 0.9f + 0.2f * f, kFlurry, {0.5f + 0.6f * f, 0.3f * static_cast<float>(i % 2) - 0.15f}, i == 1);
+    }
+    auto* flurry = root->AddComponent<DelayMultiHitSkill>();
+    flurry->HitCheckTime = {0.1f, 0.25f, 0.4f, 0.55f, 0.7f};
+    return root;
+}
+
+// Timed by its skeleton: it lives the burst's track.
+engine::GameObject* BuildDelayMultiHitSkillFix(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("DelayMultiHitSkillFix", parent);
+    AddBox(root, {2, 3});
+    engine::GameObject* look = LookChild(root, "Burst");
+    look->transform()->SetLocalScale({3, 3, 1});
+    auto* skeleton = look->AddComponent<engine::skeleton::SkeletonAnimation>();
+    if (auto data = Corvane::Anim::SkeletonAssetLoader::Load("Skeletons/EffectImpact")) {
+        skeleton->Initialize(std::move(data));
+        skeleton->state()->SetAnimation(0, "burst", false);
+    }
+    look->AddComponent<engine::skeleton::SkeletonRenderer>()->SetSortingOrder(kAreaOrder);
+    AddLoopingSparks(look, {.from = kFlurry, .to = kCore, .burst = 10, .rate = 50,
+                            .speed = {0.3f, 0.8f}, .size = {0.015f, 0.03f}, .life = {0.15f, 0.3f}, .radius = 0.1f});
+    auto* flurry = root->AddComponent<DelayMultiHitSkillFix>();
+    flurry->HitCheckTime = {0.05f, 0.15f, 0.25f};
+    flurry->BigHit = true;
+    return root;
+}
+
+engine::GameObject* BuildExplosionSkill(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("ExplosionSkill", parent);
+    root->AddComponent<engine::CircleCollider2D>()->SetRadius(1);
+    AddBurstLook(root, 2.4f, kBlast);
+    auto* blast = root->AddComponent<ExplosionSkill>();
+    blast->checkHitTime = 0.3f;
+    blast->DestroyTime = 1.2f;
+    return root;
+}
+
+engine::GameObject* BuildBulletWaterExplosion(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("BulletWaterExplosion", parent);
+    AddBox(root, {2, 3});
+    engine::GameObject* look = LookChild(root, "Column");
+    AddShape(look, ShapeKind::Capsule, {1.1f, 2.4f}, kWater, kAreaOrder);
+    AddShape(look, ShapeKind::Capsule, {0.45f, 2.1f}, kCore, kAreaOrder + 1);
+    AddLoopingSparks(look, {.from = kWater, .to = kCore, .burst = 15, .rate = 60,
+                            .speed = {2, 4}, .size = {0.06f, 0.12f}, .life = {0.3f, 0.5f}, .direction = {0, 1}, .spread = 25, .radius = 0.5f});
+    root->AddComponent<BulletWaterExplosion>()->isBigHit = true;
+    return root;
+}
+
+engine::GameObject* BuildCriticalHitSkillControl(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("CriticalHitSkillControl", parent);
+    AddBox(root, {1.6f, 3});
+    AddBurstLook(root, 1.6f, kCritical);
+    root->AddComponent<CriticalHitSkillControl>()->animPhase01 = "skill_strike";
+    return root;
+}
+
+engine::GameObject* BuildEnergyBall(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("EnergyBall", parent);
+    BuildBall<EnergyBall>(root, 1.5f, kBall, 80);
+    return root;
+}
+
+engine::GameObject* BuildEnergyBallSimple(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("EnergyBallSimple", parent);
+    BuildBall<EnergyBallSimple>(root, 1.3f, kSimpleBall, 90);
+    return root;
+}
+
+// The pointer: an arrow from the ball's centre toward the fighter it grinds.
+engine::GameObject* BuildPointerEnergyBall(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("PointerEnergyBall", parent);
+    auto* ball = BuildBall<PointerEnergyBall>(root, 1.5f, kPointerBall, 80);
+    engine::GameObject* pointer = LookChild(root, "Pointer");
+    engine::ShapeRenderer* arrow = AddShape(pointer, ShapeKind::Polygon, {2, 1}, kCore, kAreaOrder + 3);
+    arrow->points = {{0.8f, 0.1f}, {1.3f, 0.1f}, {1.3f, 0.25f}, {1.65f, 0}, {1.3f, -0.25f}, {1.3f, -0.1f}, {0.8f, -0.1f}};
+    ball->HitEffect = pointer;
+    pointer->SetActive(false);
+    return root;
+}
+
+engine::GameObject* BuildGhostSkill(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("GhostSkill", parent);
+    AddBox(root, {1.2f, 1.6f});
+    engine::GameObject* look = LookChild(root, "Ghost");
+    AddShape(look, ShapeKind::Capsule, {1.3f, 1.7f}, kGhost, kAreaOrder);
+    for (float y : {0.3f, -0.05f}) AddShape(look, ShapeKind::Ellipse, {0.18f, 0.22f}, kCore, kAreaOrder + 1, {0.3f, y});
+    AddLoopingSparks(look, {.from = kGhost, .to = kCore, .rate = 30,
+                            .speed = {0.5f, 1.5f}, .size = {0.08f, 0.16f}, .life = {0.3f, 0.6f}, .direction = {-1, 0}, .spread = 40, .radius = 0.6f});
+    root->AddComponent<GhostSkill>()->moveSpeed = 90;
+    return root;
+}
+
+// Streaks behind the dashing owner, left at the start of the rush.
+template <typename Strike>
+Strike* BuildRush(engine::GameObject* root) {
+    AddSparks({.from = kRush, .to = kCore, .burst = 20, .speed = {3, 6}, .size = {0.05f, 0.1f}, .life = {0.2f, 0.35f},
+               .direction = {-1, 0}, .spread = 15, .radius = 0.6f},
+              LookChild(root, "Streaks")->transform(), kAreaOrder + 2);
+    auto* strike = root->AddComponent<Strike>();
+    strike->PrepareAnim = "skill_prepare";
+    strike->DashAnim = "skill_dash";
+    strike->SkillAnim = "skill_strike";
+    strike->DetectOffset = 26;
+    strike->DashSpeed = 250;
+    strike->DashTime = 1.5f;
+    strike->amplitude = strike->amplitudeBigHit = 1.5f;
+    strike->duration = strike->durationBigHit = 0.4f;
+    strike->amplitudeNormalHit = 0.8f;
+    strike->durationNormalHit = 0.2f;
+    strike->DamageObject.timeCreate = 0.45f;
+    strike->AdditionNormalDamageObject = {Projectile{"", 0.15f, {}, true}, Projectile{"", 0.3f, {}, true}};
+    return strike;
+}
+
+engine::GameObject* BuildDashAndHitSkillControl(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("DashAndHitSkillControl", parent);
+    BuildRush<DashAndHitSkillControl>(root);
+    return root;
+}
+
+// Runs in with its run as the preparation, unhittable until the blow lands.
+engine::GameObject* BuildRunAndHitSkillControl(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("RunAndHitSkillControl", parent);
+    BuildRush<RunAndHitSkillControl>(root)->PrepareAnim = "run";
+    return root;
+}
+
+// Strikes, reappears behind the opponent and closes; its main blow is a flurry that hits with the strike's
+// own definitions.
+engine::GameObject* BuildRunAndTeleportSkillControl(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("RunAndTeleportSkillControl", parent);
+    auto* strike = BuildRush<RunAndTeleportSkillControl>(root);
+    strike->SkillAnimFinal = "skill_strike_final";
+    strike->TargetPosition = {24, 0, 0};
+    strike->DamageObject = Projectile{"Skills/DelayMultiHitSkillFix", 0.3f, {14, 0, 0}, false};
+    return root;
+}
+
 struct SkillTemplate {
     std::string_view path;
     engine::GameObject* (*build)(engine::Transform*);
@@ -133,6 +362,18 @@ const std::vector<SkillTemplate>& Templates() {
         {"Skills/EnergyBeam", BuildEnergyBeam},
         {"Skills/EnergyBeamNew", BuildEnergyBeamNew},
         {"Skills/AutoDisableBodyCollider", BuildAutoDisableBodyCollider},
+        {"Skills/DelayMultiHitSkill", BuildDelayMultiHitSkill},
+        {"Skills/DelayMultiHitSkillFix", BuildDelayMultiHitSkillFix},
+        {"Skills/ExplosionSkill", BuildExplosionSkill},
+        {"Skills/BulletWaterExplosion", BuildBulletWaterExplosion},
+        {"Skills/CriticalHitSkillControl", BuildCriticalHitSkillControl},
+        {"Skills/EnergyBall", BuildEnergyBall},
+        {"Skills/EnergyBallSimple", BuildEnergyBallSimple},
+        {"Skills/PointerEnergyBall", BuildPointerEnergyBall},
+        {"Skills/GhostSkill", BuildGhostSkill},
+        {"Skills/DashAndHitSkillControl", BuildDashAndHitSkillControl},
+        {"Skills/RunAndHitSkillControl", BuildRunAndHitSkillControl},
+        {"Skills/RunAndTeleportSkillControl", BuildRunAndTeleportSkillControl},
     };
     return templates;
 }

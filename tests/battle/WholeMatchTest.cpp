@@ -1,4 +1,5 @@
 #include "support/MatchDriver.h"
+#include "support/PendingSkillTemplates.h"
 
 #include "engine/core/Random.h"
 #include "game/GameData.h"
@@ -14,12 +15,12 @@ using testsupport::MatchDriver;
 
 constexpr int kFiveMinutes = 60 * 60 * 5;
 
-// The special moves whose templates are not registered yet report themselves when used; nothing else may
-// be logged at error level.
+// The special moves still to come report their missing templates when used; nothing else may be logged at
+// error level.
 std::vector<std::string> ErrorsBesideMissingSkills(const MatchDriver& driver) {
     std::vector<std::string> left;
     std::copy_if(driver.Errors().begin(), driver.Errors().end(), std::back_inserter(left),
-                 [](const std::string& e) { return !e.starts_with("Template not found: Skills/"); });
+                 [](const std::string& e) { return !testsupport::IsPendingSkillMessage(e); });
     return left;
 }
 

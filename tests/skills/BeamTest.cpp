@@ -1,7 +1,7 @@
 // Beams on the test floor: hit cadence and the big hit, the struggle, pushes and losses, and the reports that
 // end the owner's move.
 
-#include "support/TestFloor.h"
+#include "SkillFloor.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -21,25 +21,13 @@
 namespace {
 
 using S = StateID;
-constexpr int kBigHit = 100;  // the normal hits take 10
+constexpr int kBigHit = skilltest::kBig;  // the normal hits take 10
 
-class BeamTest : public testsupport::TestFloor {
+class BeamTest : public skilltest::SkillFloor {
 protected:
     void SetUp() override {
-        RegisterSkillTemplates();
-        Start({playerLevel}, {npcLevel});
-    }
-
-    static std::shared_ptr<CharacterInfo> Level() {
-        auto level = TestLevel();
-        for (HitData& hit : level->hitDataList) {
-            if (hit.index == HitDataIndexName::ULTIMATE_MOVE_0) hit.dame = kBigHit;
-            hit.pushVector = {};  // victims stay in the beam's line
-        }
-        level->ultimateMoveData.endTime = 1000;  // only a report ends the move
-        level->ultimateMoveData.kiCost = 0;
-        level->ultimateMoveData.pushSpeed = 40;
-        return level;
+        for (auto& level : {playerLevel, npcLevel}) level->ultimateMoveData.pushSpeed = 40;
+        SkillFloor::SetUp();
     }
 
     // The fighter's ultimate move fires the beam at once, a little ahead of it.
@@ -55,20 +43,6 @@ protected:
             if (std::find(before.begin(), before.end(), beam) == before.end()) return beam;
         ADD_FAILURE() << "no beam fired";
         return nullptr;
-    }
-
-    std::shared_ptr<CharacterInfo> playerLevel = Level(), npcLevel = Level();
-
-    // HP lost in steps: each frame's loss is one hit.
-    std::vector<int> HitsFor(BaseCharacter* victim, float seconds) {
-        std::vector<int> hits;
-        int hp = HP(victim);
-        for (int i = 0; i < static_cast<int>(seconds / kFrameStep); ++i) {
-            Tick();
-            if (HP(victim) != hp) hits.push_back(hp - HP(victim));
-            hp = HP(victim);
-        }
-        return hits;
     }
 };
 
@@ -125,7 +99,7 @@ TEST_F(BeamTest, NewBeamHitsEachVictimFourTimesSpacedThenBigAndEndsTheMove) {
 
 TEST_F(BeamTest, BeamCountsFiveNormalHitsOverAllVictimsThenTheBigHit) {
     Fire<EnergyBeam>(player, "Skills/EnergyBeam");
-    EXPECT_EQ(HitsFor(npc, 3), (std::vector<int>{10, 10, 10, 10, 10, kBigHit}));
+    EXPECT_EQ(HitsOver(npc, 180), (std::vector<int>{10, 10, 10, 10, 10, kBigHit}));
     EXPECT_EQ(State(player), S::IdleStateID);
 }
 

@@ -1,0 +1,131 @@
+// The special moves the shipped fighter definitions name, against the skill templates: each is built or on
+// the list of those still to come, each built one is used, and the skills that leave their end to the
+// spawning state sit only where that state removes them.
+
+#include "support/EngineFixture.h"
+#include "support/PendingSkillTemplates.h"
+
+#include "engine/resources/Resources.h"
+#include "fighters/CharacterInfo.h"
+#include "game/ConfigDataManager.h"
+#include "game/ConfigFighter.h"
+#include "game/GameConfig.h"
+#include "skills/BulletWaterExplosion.h"
+#include "skills/CriticalHitSkillControl.h"
+#include "skills/RushStrike.h"
+#include "skills/SkillTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Which state spawns a record decides who removes the copy.
+enum class Spawner { Normal, Counter, Super, Ultimate };
+
+struct Named {
+    std::string level;
+    Spawner spawner;
+    const std::vector<Projectile>* siblings;  // the records of the same move
+    Projectile record;
+};
+
+class SkillContentTest : public testsupport::EngineFixture {
+protected:
+    SkillContentTest() {
+        engine::Resources::ClearCache();
+        RegisterSkillTemplates();
+        auto roster = engine::Resources::Load<ConfigFighter>(ConfigDataManager::kFighterPath);
+        if (!roster) return;
+        for (const auto& fighter : roster->records)
+            for (const auto& name : fighter.GetLevelData())
+                if (auto level = engine::Resources::Load<CharacterInfo>(GameConfig::FighterConfigPath(name))) Collect(name, level);
+    }
+
+    void Collect(const std::string& name, const std::shared_ptr<CharacterInfo>& level) {
+        levels.push_back(level);
+        auto add = [&](Spawner spawner, const std::vector<Projectile>& records) {
+            for (const Projectile& record : records) named.push_back({name, spawner, &records, record});
+        };
+        normals.push_back({level->normalMoveData.projectile});
+        add(Spawner::Normal, normals.back());
+        add(Spawner::Counter, level->counterStateData.projectile);
+        add(Spawner::Super, level->superMoveData.Projectiles);
+        add(Spawner::Ultimate, level->ultimateMoveData.projectiles);
+    }
+
+    // The template's own object, built once to look at its skill.
+    engine::GameObject* Built(const std::string& path) {
+        auto [it, fresh] = built.try_emplace(path, nullptr);
+        if (fresh && engine::Resources::HasTemplate(path)) it->second = engine::Resources::Instantiate(path);
+        return it->second;
+    }
+
+    std::vector<std::shared_ptr<CharacterInfo>> levels;
+    std::deque<std::vector<Projectile>> normals;  // the one-record moves as lists; a deque keeps them in place
+    std::vector<Named> named;
+    std::map<std::string, engine::GameObject*> built;
+};
+
+TEST_F(SkillContentTest, EveryNamedSkillIsBuiltOrStillToCome) {
+    ASSERT_GT(levels.size(), 100u);
+    std::set<std::string> paths;
+    for (const Named& n : named) {
+        if (!n.record.prefab.empty()) paths.insert(n.record.prefab);
+    }
+    for (const std::string& path : paths) {
+        bool registered = engine::Resources::HasTemplate(path);
+        bool pending = testsupport::PendingSkillTemplates().count(path) > 0;
+        EXPECT_TRUE(registered != pending) << path << (registered ? " is built: take it off the list" : " is neither built nor to come");
+    }
+    for (const std::string& path : testsupport::PendingSkillTemplates()) EXPECT_TRUE(paths.count(path)) << path << " is named by nobody";
+}
+
+TEST_F(SkillContentTest, EveryBuiltSkillIsUsedBySomePowerLevel) {
+    std::set<std::string> used;
+    for (const Named& n : named) used.insert(n.record.prefab);
+    for (std::string_view path : SkillTemplatePaths()) EXPECT_TRUE(used.count(std::string(path))) << path;
+}
+
+// A rush strike never ends itself and its end report would restart the states after the move; a water blast
+// never goes by itself. Both must be removed by the state's exit: a super attack's, or an ultimate's record
+// kept for its end. A water blast waits for a critical strike of the same move, started no later.
+TEST_F(SkillContentTest, SkillsThatTheirStateMustRemoveAreInRecordsItRemoves) {
+    for (const Named& n : named) {
+        engine::GameObject* skill = Built(n.record.prefab);
+        if (!skill) continue;
+        SCOPED_TRACE(n.level + " " + n.record.prefab);
+        bool removedByState = n.spawner == Spawner::Super || (n.spawner == Spawner::Ultimate && !n.record.isAutoDestroy);
+        if (skill->GetComponent<RushStrike>() || skill->GetComponent<BulletWaterExplosion>()) {
+            EXPECT_TRUE(removedByState);
+        }
+        if (!skill->GetComponent<BulletWaterExplosion>()) continue;
+        bool critical = false;
+        for (const Projectile& sibling : *n.siblings) {
+            engine::GameObject* other = Built(sibling.prefab);
+            if (other && other->GetComponent<CriticalHitSkillControl>()) critical = critical || sibling.timeCreate <= n.record.timeCreate;
+        }
+        EXPECT_TRUE(critical) << "a water blast without a critical strike would stay silent";
+    }
+}
+
+TEST_F(SkillContentTest, DamageObjectsOfTheRushStrikesAreBuilt) {
+    for (std::string_view path : SkillTemplatePaths()) {
+        auto* strike = Built(std::string(path))->GetComponent<RushStrike>();
+        if (!strike) continue;
+        std::vector<Projectile> records = strike->AdditionNormalDamageObject;
+        records.push_back(strike->DamageObject);
+        for (const Projectile& record : records) {
+            if (record.prefab.empty()) continue;
+            EXPECT_TRUE(engine::Resources::HasTemplate(record.prefab)) << path << " " << record.prefab;
+        }
+    }
+}
+
+}  // namespace

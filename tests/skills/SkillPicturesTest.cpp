@@ -1,0 +1,74 @@
+// Each timed area, ball and rush strike in flight between the two fighters, written to
+// /tmp/kiclash-skill-<Class>.png for people to look at, with a check that the move drew something.
+
+#include "SkillFloor.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/OffscreenRenderBackend.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/resources/Resources.h"
+#include "skills/RushStrike.h"
+
+#include <string>
+
+namespace {
+
+using namespace skilltest;
+
+struct Picture {
+    const char* skill;
+    bool bySuperAttack;  // else placed by hand: at the opponent, or ahead of the player for what travels
+    bool travels;
+    int frames;
+};
+
+class SkillPicturesTest : public SkillFloor, public ::testing::WithParamInterface<Picture> {
+protected:
+    // Shipped fighters, dressed as in a match; their shared definitions are read again after the test.
+    void SetUp() override { StartWith(ShippedLevels({"Aren_1"}), ShippedLevels({"Astra_1"})); }
+    void TearDown() override { engine::Resources::ClearCache(); }
+
+    void Ground() {
+        auto* go = app->CreateGameObject("Ground");
+        go->transform()->SetPosition({0, -10, 5});
+        auto* shape = go->AddComponent<engine::ShapeRenderer>();
+        shape->size = {400, 20};
+        shape->SetColor({0.25f, 0.22f, 0.2f, 1});
+        shape->SetSortingOrder(-10);
+    }
+
+    engine::OffscreenRenderBackend backend{{1280, 720}};
+    engine::Graphics graphics{*app, backend};
+};
+
+TEST_P(SkillPicturesTest, WritesTheMoveInFlight) {
+    const Picture& p = GetParam();
+    const std::string path = std::string("Skills/") + p.skill;
+    camera->backgroundColor = {0.12f, 0.14f, 0.2f, 1};
+    Ground();
+    if (p.bySuperAttack) {
+        player->currentPowerData()->superMoveData.Projectiles = {Projectile{path, 0, {}, false}};
+        player->LoadStateData();
+        player->ChangeState(player->superSkillState);
+    } else {
+        player->ChangeState(player->ultimateSkillState);
+        Tick();
+        engine::Vector3 at = p.travels ? Position(player) + engine::Vector3{14, 4, 0} : Position(npc) - engine::Vector3{8, 0, 0};
+        Spawn<BaseSkill>(path.c_str(), player, at, {1, 0});
+    }
+    Tick(p.frames);
+    ASSERT_TRUE(backend.SavePng("/tmp/kiclash-skill-" + std::string(p.skill) + ".png"));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Skills, SkillPicturesTest,
+    ::testing::Values(Picture{"DelayMultiHitSkill", false, false, 20}, Picture{"DelayMultiHitSkillFix", false, false, 8},
+                      Picture{"ExplosionSkill", false, false, 20}, Picture{"BulletWaterExplosion", false, false, 8},
+                      Picture{"CriticalHitSkillControl", false, false, 8}, Picture{"EnergyBall", false, true, 20},
+                      Picture{"EnergyBallSimple", false, true, 20}, Picture{"PointerEnergyBall", false, true, 24},
+                      Picture{"GhostSkill", false, true, 10}, Picture{"DashAndHitSkillControl", true, false, 40},
+                      Picture{"RunAndHitSkillControl", true, false, 16}, Picture{"RunAndTeleportSkillControl", true, false, 60}),
+    [](const ::testing::TestParamInfo<Picture>& info) { return std::string(info.param.skill); });
+
+}  // namespace

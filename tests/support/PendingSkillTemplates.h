@@ -1,0 +1,29 @@
+#pragma once
+// The special-move templates that fighter definitions name but the game does not build yet. A match that
+// uses one logs its missing template and goes on; every other "Skills/" path must be registered.
+
+#include <set>
+#include <string>
+
+namespace testsupport {
+
+inline const std::set<std::string>& PendingSkillTemplates() {
+    static const std::set<std::string> pending = {
+        "Skills/BulletMoveAroundEnemySkill", "Skills/BulletMoveBezierSkill", "Skills/BulletMoveForward",
+        "Skills/BulletSnow", "Skills/CatchAndHitSkillControl", "Skills/EnergyGlobeControl", "Skills/Firework",
+        "Skills/ImmuteSkillControl", "Skills/KiBlast", "Skills/RopeCatchSkill", "Skills/SkillRainFire",
+        "Skills/SkillTeleportAndHitAndFireBullet", "Skills/SkillTeleportAndHitAndMultiHit",
+        "Skills/SkillThrowingSnowEvent", "Skills/StarDustSkill", "Skills/TeleportSkillControl",
+        "Skills/ThunderSkillControl", "Skills/TimeBreakControl", "Skills/UltimateKiBlast",
+        "Skills/UltimateKiBlastOnGround", "Skills/WhiteGlowControl",
+    };
+    return pending;
+}
+
+// A logged missing template that is one of those still to come.
+inline bool IsPendingSkillMessage(const std::string& error) {
+    const std::string prefix = "Template not found: ";
+    return error.starts_with(prefix) && PendingSkillTemplates().count(error.substr(prefix.size())) > 0;
+}
+
+}  // namespace testsupport
