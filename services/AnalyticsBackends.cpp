@@ -24,6 +24,7 @@ void AttributionAnalytics::Init(const std::vector<std::string>& args) {
 }
 
 void AttributionAnalytics::TrackEvent(const std::string& eventName, const Params& parameters) {
+    if (!initSuccess_) return;
     Params texts = Params::object();
     for (const auto& [key, value] : parameters.items()) texts[key] = value.is_string() ? value.get<std::string>() : value.dump();
     sdk_->SendEvent(eventName, texts);
