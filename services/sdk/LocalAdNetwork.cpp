@@ -9,7 +9,7 @@ LocalAdNetwork::LocalAdNetwork(AdNetworkScenario scenario) : scenario_(std::move
 
 LocalAdNetwork::~LocalAdNetwork() {
     TestBanner::Hide();
-    if (screen_) screen_->Close();
+    if (screen_ && screen_->IsShowing()) screen_->Close();
 }
 
 void LocalAdNetwork::SetListener(Listener listener) {
@@ -88,7 +88,7 @@ bool LocalAdNetwork::IsInterstitialReady() { return IsLoaded(Type::Interstitial)
 bool LocalAdNetwork::IsRewardedVideoAvailable() { return IsLoaded(Type::RewardedVideo); }
 
 bool LocalAdNetwork::ShowFails(Type type, AdSdkEvent failEvent) {
-    if (IsLoaded(type) && !screen_ && !scenario_.types[type].NextShowFails(shows_[type])) return false;
+    if (IsLoaded(type) && !(screen_ && screen_->IsShowing()) && !scenario_.types[type].NextShowFails(shows_[type])) return false;
     Raise(failEvent);
     return true;
 }

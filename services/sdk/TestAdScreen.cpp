@@ -30,7 +30,7 @@ engine::GameObject* BuildScreen(engine::Transform* parent) {
     FullScreenImage("Backdrop", root, kBackdrop);
     auto* body = Panel("Body", root, {0.5f, 0.5f}, {0, -20}, {1500, 760}, kBody, 40);
     screen->BodyButton = AddButton(body);
-    screen->Title = Label("Title", body->gameObject(), {0, 120}, {1400, 160}, "", 110, Color::White());
+    screen->Title = Label("Title", body->gameObject(), {0, 120}, {1400, 160}, "", 84, Color::White());
     screen->Countdown = Label("Countdown", body->gameObject(), {0, -110}, {1200, 110}, "", 70, kGold);
     auto* close = Panel("Close", root, {1, 1}, {-150, -90}, {220, 100}, kCloseColour, 50);
     screen->CloseButton = AddButton(close);

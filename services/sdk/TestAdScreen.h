@@ -48,6 +48,7 @@ public:
     void OnDisable() override;
 
     double Elapsed() const { return elapsed_; }
+    bool IsShowing() const { return !closed_; }
 
 private:
     void ShowCountdown();
