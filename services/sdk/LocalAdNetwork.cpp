@@ -95,25 +95,25 @@ bool LocalAdNetwork::ShowFails(Type type, AdSdkEvent failEvent) {
 
 void LocalAdNetwork::ShowInterstitial() {
     if (ShowFails(Type::Interstitial, AdSdkEvent::InterstitialShowFailed)) return;
-    OpenScreen(Type::Interstitial);
+    if (!OpenScreen(Type::Interstitial)) return Raise(AdSdkEvent::InterstitialShowFailed);
     Raise(AdSdkEvent::InterstitialOpened);
     Raise(AdSdkEvent::InterstitialShowSucceeded);
 }
 
 void LocalAdNetwork::ShowRewardedVideo() {
     if (ShowFails(Type::RewardedVideo, AdSdkEvent::RewardedVideoShowFailed)) return;
-    OpenScreen(Type::RewardedVideo);
+    if (!OpenScreen(Type::RewardedVideo)) return Raise(AdSdkEvent::RewardedVideoShowFailed);
     Raise(AdSdkEvent::RewardedVideoOpened);
     Raise(AdSdkEvent::RewardedVideoStarted);
 }
 
-void LocalAdNetwork::OpenScreen(Type type) {
+bool LocalAdNetwork::OpenScreen(Type type) {
     {
         std::lock_guard lock(mutex_);
         loaded_[type] = false;  // an advert shows once
     }
     auto* screen = dynamic_cast<TestAdScreen*>(UI::CanvasManager::I()->Push(TestAdScreen::kIdentifier));
-    if (!screen) return;
+    if (!screen) return false;
     screen_ = screen;
     const AdTypeScenario& settings = scenario_.types[type];
     TestAdScreen::Script script;
@@ -135,6 +135,7 @@ void LocalAdNetwork::OpenScreen(Type type) {
         script.onClosed = [this] { Raise(AdSdkEvent::InterstitialClosed); };
     }
     screen->Begin(std::move(script));
+    return true;
 }
 
 }  // namespace Corvane::Sdk

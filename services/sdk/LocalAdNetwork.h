@@ -41,7 +41,8 @@ private:
     bool IsLoaded(Type type);
     // Main thread: true when the show failed (and its event is on its way).
     bool ShowFails(Type type, AdSdkEvent failEvent);
-    void OpenScreen(Type type);
+    // False when the menu stack cannot show it: the show then fails.
+    bool OpenScreen(Type type);
 
     const AdNetworkScenario scenario_;
 
