@@ -129,6 +129,7 @@ void TestBanner::Show(bool top, std::function<void()> onClicked) {
 }
 
 void TestBanner::Hide() {
+    gBannerClick.Reset();
     if (gBanner) gBanner->SetActive(false);
 }
 

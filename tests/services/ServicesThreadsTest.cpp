@@ -1,6 +1,7 @@
 // Runs under the thread sanitizer: the local stand-ins' threads, the relays onto the main thread and the
 // start gate asked from several threads at once.
 
+#include "services/RealTimeWait.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedServices.h"
 #include "support/TempDataFolder.h"
@@ -16,9 +17,7 @@
 #include "services/sdk/TestAdScreen.h"
 
 #include <atomic>
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 namespace servicestest {
 namespace {
@@ -36,12 +35,7 @@ protected:
     }
     template <typename F>
     bool TickUntilAnswered(F&& condition) {
-        for (int i = 0; i < 3000; ++i) {
-            if (condition()) return true;
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
+        return servicestest::TickUntilAnswered(*app, condition);
     }
     testsupport::TempDataFolder folder;
 };

@@ -1,6 +1,7 @@
 // The real game, headless, on the local test advert network: its screens, the back key, and the booster
 // popup's video paying only when watched to the end.
 
+#include "services/RealTimeWait.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedServices.h"
 
@@ -16,9 +17,7 @@
 #include "services/sdk/AnalyticsLog.h"
 #include "services/sdk/TestAdScreen.h"
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 namespace servicestest {
 namespace {
@@ -45,12 +44,7 @@ protected:
     // The network answers from its own thread: frames go on, with a little real time between them.
     template <typename F>
     bool TickUntilAnswered(F&& condition) {
-        for (int i = 0; i < 2000; ++i) {
-            if (condition()) return true;
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
+        return servicestest::TickUntilAnswered(*app, condition);
     }
     void Click(engine::ui::Button* button) {
         ui.Click(*app, engine::ui::RectTransform::Ensure(button->gameObject())->WorldRect().center());
