@@ -6,6 +6,8 @@
 #include "services/BackendInstance.h"
 #include "services/PushMessaging.h"
 
+#include <algorithm>
+
 namespace Corvane::Analytics {
 
 void AttributionAnalytics::Init(const std::vector<std::string>& args) {
@@ -26,7 +28,11 @@ void AttributionAnalytics::Init(const std::vector<std::string>& args) {
 void AttributionAnalytics::TrackEvent(const std::string& eventName, const Params& parameters) {
     if (!initSuccess_) return;
     Params texts = Params::object();
-    for (const auto& [key, value] : parameters.items()) texts[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    for (const auto& [key, value] : parameters.items()) {
+        if (value.is_string()) texts[key] = value;
+        else if (value.is_number_integer() && !value.is_number_unsigned()) texts[key] = std::to_string(value.get<std::int64_t>());
+        else texts[key] = value.dump();
+    }
     sdk_->SendEvent(eventName, texts);
 }
 
@@ -89,6 +95,8 @@ void BackendAnalytics::TrackEvent(const std::string& eventName, const Params& pa
 
 // Text stays text, whole and floating numbers stay numbers, anything else goes as its text.
 void BackendAnalytics::Send(const std::string& eventName, const Params& parameters) {
+    auto plain = [](const Params& value) { return value.is_string() || value.is_number(); };
+    if (std::all_of(parameters.begin(), parameters.end(), plain)) return sdk_->LogEvent(eventName, parameters);
     Params sent = Params::object();
     for (const auto& [key, value] : parameters.items())
         sent[key] = value.is_string() || value.is_number() ? value : Params(value.dump());

@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <filesystem>
 
 namespace Corvane::Sdk {
@@ -14,12 +17,65 @@ AnalyticsLog::AnalyticsLog(std::string path, bool enabled) : path_(std::move(pat
 
 AnalyticsLog::~AnalyticsLog() { Close(); }
 
+namespace {
+
+constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+
+// Names are plain almost always; only the others go through the JSON escaper.
+void AppendQuoted(std::string& out, const std::string& text) {
+    bool plain = std::none_of(text.begin(), text.end(), [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+    if (!plain) {
+        out += nlohmann::json(text).dump(-1, ' ', false, kReplace);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+// Flat text and whole-number values, the usual case, are written directly; anything else by the JSON writer.
+void AppendValue(std::string& out, const EventParams& value) {
+    if (value.is_string()) return AppendQuoted(out, value.get_ref<const std::string&>());
+    if (value.is_number_integer()) {
+        char digits[24];
+        auto end = value.is_number_unsigned() ? std::to_chars(digits, digits + sizeof digits, value.get<std::uint64_t>()).ptr
+                                              : std::to_chars(digits, digits + sizeof digits, value.get<std::int64_t>()).ptr;
+        out.append(digits, end);
+        return;
+    }
+    out += value.dump(-1, ' ', false, kReplace);
+}
+
+void AppendParams(std::string& out, const EventParams& params) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, value] : params.items()) {
+        if (!first) out += ',';
+        first = false;
+        AppendQuoted(out, key);
+        out += ':';
+        AppendValue(out, value);
+    }
+    out += '}';
+}
+
+}  // namespace
+
+// Written by hand rather than through a JSON object: no copy of the parameters.
 std::string AnalyticsLog::Line(const std::string& backend, const std::string& event, const EventParams& params) {
-    EventParams line = EventParams::object();
-    line["backend"] = backend;
-    line["event"] = event;
-    line["params"] = params.is_object() ? params : EventParams::object();
-    return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::string line;
+    line.reserve(160 + backend.size() + event.size());
+    line += "{\"backend\":";
+    AppendQuoted(line, backend);
+    line += ",\"event\":";
+    AppendQuoted(line, event);
+    line += ",\"params\":";
+    if (params.is_object())
+        AppendParams(line, params);
+    else
+        line += "{}";
+    line += "}\n";
+    return line;
 }
 
 void AnalyticsLog::Append(const std::string& backend, const std::string& event, const EventParams& params) {
