@@ -52,9 +52,6 @@ public:
     void Start() override;
     void OnApplicationPause(bool paused) override;
 
-    // The local back-ends' file; made at the start.
-    Sdk::AnalyticsLog* Log() const { return log_.get(); }
-
 private:
     void TrackStandardEvent(const std::string& eventName, Params parameters);
 

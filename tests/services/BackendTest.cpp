@@ -1,10 +1,13 @@
 #include "services/ServicesFixture.h"
 
+#include "engine/resources/Resources.h"
 #include "framework/Utility.h"
+#include "framework/ui/CanvasManager.h"
 #include "menus/MainMenu.h"
 #include "services/BackendInstance.h"
 #include "services/GameRemoteConfig.h"
 
+#include <any>
 #include <map>
 
 namespace servicestest {
@@ -18,6 +21,26 @@ using Corvane::Sdk::FetchInfo;
 using Corvane::Sdk::FetchStatus;
 using Corvane::Sdk::RemoteValue;
 using testsupport::ScriptedServices;
+
+// Stands in for the message popup and keeps what it was opened with.
+class RecordingMessage : public Corvane::UI::BaseUIMenu {
+public:
+    RecordingMessage() { _UILayer = Corvane::UI::eUILayer::Popup; }
+    void Init(const Corvane::UI::UIParams& params) override {
+        for (const auto& p : params) shown->push_back(std::any_cast<std::string>(p));
+    }
+    static inline std::vector<std::string>* shown = nullptr;
+};
+
+void RegisterRecordingMessage(std::vector<std::string>& shown) {
+    RecordingMessage::shown = &shown;
+    Corvane::UI::CanvasManager::I()->DefaultDataPath = "UI/";
+    engine::Resources::RegisterTemplate("UI/Popup/MessagePopup", [](engine::Transform* parent) {
+        auto* go = engine::CreateGameObject("MessagePopup", parent);
+        go->AddComponent<RecordingMessage>();
+        return go;
+    });
+}
 
 class BackendTest : public ServicesFixture {
 protected:
@@ -147,9 +170,14 @@ TEST_F(BackendTest, AppliedFetchSetsTheSwitchesAndAsksForANewVersionOnce) {
         Complete({FetchStatus::Success}, {{GameRemoteConfig::MIN_VERSION, RemoteValue{version + 1}}});
     }
     EXPECT_TRUE(config->IsNewVersionPending()) << "waits for the main menu";
+    std::vector<std::string> shownTexts;
+    RegisterRecordingMessage(shownTexts);
     MainMenu::HasVisitMainMenu = true;
-    TickSeconds(1.2f);
+    TickSeconds(0.9f);
+    EXPECT_TRUE(shownTexts.empty()) << "a second after the main menu";
+    TickSeconds(0.3f);
     EXPECT_FALSE(config->IsNewVersionPending());
+    EXPECT_EQ(shownTexts, (std::vector<std::string>{GameRemoteConfig::kNewVersionTitle, GameRemoteConfig::kNewVersionText})) << "once";
     std::size_t shown = 0;
     for (const auto& e : *record) shown += e.event == "REMOTE_CONFIG_FAIL";
     EXPECT_EQ(shown, 0u);

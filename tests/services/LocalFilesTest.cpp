@@ -54,6 +54,22 @@ TEST_F(AnalyticsLogTest, LinesAreOwnerOnlyAndRotateAtOneMegabyte) {
     EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+TEST_F(AnalyticsLogTest, EveryLineIsJsonThatReadsBackTheSame) {
+    const Corvane::Sdk::EventParams rows[] = {
+        {{"text", "say \"hi\"\n\\ \u00e9"}, {"count", -12}, {"big", 18446744073709551615ull}},
+        {{"ratio", 0.25}, {"flag", true}, {"none", nullptr}, {"list", {1, 2}}},
+        Corvane::Sdk::EventParams::object(),
+    };
+    for (const auto& params : rows) {
+        std::string line = AnalyticsLog::Line("app_events", "EVT \"1\"", params);
+        ASSERT_EQ(line.back(), '\n');
+        auto parsed = nlohmann::ordered_json::parse(line, nullptr, false);
+        ASSERT_TRUE(parsed.is_object()) << line;
+        EXPECT_EQ(parsed["event"], "EVT \"1\"");
+        EXPECT_EQ(parsed["params"], params) << line;
+    }
+}
+
 TEST_F(AnalyticsLogTest, AnUnwritableFileLogsOnceAndTheSettingTurnsItOff) {
     std::vector<std::string> warnings;
     auto listener = engine::Log::AddListener([&warnings](engine::LogLevel level, std::string_view text) {

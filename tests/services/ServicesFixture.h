@@ -28,7 +28,11 @@ protected:
         testsupport::ScriptedServices::Install();
         Corvane::ServiceSettings::Current().attributionKey = "TestAttributionKey0123";
         auto& makers = Corvane::Sdk::SdkProvider::Makers();
-        makers.attribution = [record = record](auto) { return std::make_unique<Corvane::Sdk::RecordingAttributionSdk>(record); };
+        makers.attribution = [this](auto) {
+            auto sdk = std::make_unique<Corvane::Sdk::RecordingAttributionSdk>(record);
+            attribution = sdk.get();
+            return sdk;
+        };
         makers.appEvents = [record = record](auto) { return std::make_unique<Corvane::Sdk::RecordingAppEventsSdk>(record); };
         makers.backendAnalytics = [record = record](auto) { return std::make_unique<Corvane::Sdk::RecordingBackendAnalyticsSdk>(record); };
         Corvane::MainThreadDispatcher::I();
@@ -65,6 +69,7 @@ protected:
 
     testsupport::TempDataFolder folder;
     std::shared_ptr<AnalyticsRecord> record = std::make_shared<AnalyticsRecord>();
+    Corvane::Sdk::RecordingAttributionSdk* attribution = nullptr;  // the last made
     GameTracking* tracking = nullptr;
     Corvane::Ads::GameAds* ads = nullptr;
 };

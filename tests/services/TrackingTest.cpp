@@ -2,6 +2,7 @@
 
 #include "services/AnalyticsBackends.h"
 #include "services/BackendInstance.h"
+#include "services/PushMessaging.h"
 
 namespace servicestest {
 namespace {
@@ -133,6 +134,17 @@ TEST_F(TrackingTest, NoAttributionKeyLeavesAttributionOff) {
     EXPECT_TRUE(EventsOf("attribution").empty()) << "an unstarted attribution back-end gets nothing";
     ASSERT_NE(Find("app_events", "STORY_MODE_30"), nullptr);
     EXPECT_FALSE(Find("app_events", "STORY_MODE_30")->params.contains("appsflyer_id"));
+}
+
+TEST_F(TrackingTest, ThePushTokenReachesAttributionWhenItArrives) {
+    ASSERT_NE(attribution, nullptr);
+    EXPECT_TRUE(attribution->token.empty());
+    Corvane::BackendService::PushMessaging::OnTokenReceived("token-1");
+    EXPECT_EQ(attribution->token, "token-1");
+    Corvane::ServiceSettings::Current().attributionKey = "AnotherKey";
+    engine::CreateGameObject("Later")->AddComponent<GameTracking>();
+    Tick();
+    EXPECT_EQ(attribution->token, "token-1") << "a later start takes the known token at once";
 }
 
 TEST_F(TrackingTest, CountersSurviveAndReadForgivingly) {
