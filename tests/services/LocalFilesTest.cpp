@@ -162,6 +162,28 @@ TEST_F(LocalRemoteConfigThreadsTest, ServesTheDataFolderFileAndRefusesBadOnes) {
     }
 }
 
+TEST(ServiceSettingsTest, KeysComeFromTheEnvironmentOnly) {
+    const nlohmann::json asset = {{"appId", "com.example"}, {"adsFirstDelayTime", -5}, {"analyticsLog", false}, {"adsAppKey", "in-the-asset"}};
+    auto none = [](const char*) -> const char* { return nullptr; };
+    Corvane::ServiceSettings fromAsset = Corvane::ServiceSettings::FromSources(&asset, none);
+    EXPECT_EQ(fromAsset.appId, "com.example");
+    EXPECT_EQ(fromAsset.adsFirstDelayTime, 0) << "no negative delay";
+    EXPECT_FALSE(fromAsset.analyticsLog);
+    EXPECT_TRUE(fromAsset.adsAppKey.empty()) << "a key in an asset is not read";
+
+    auto environment = [](const char* name) -> const char* {
+        std::string n = name;
+        if (n == Corvane::ServiceSettings::kAdsAppKeyVariable) return "ads-key";
+        if (n == Corvane::ServiceSettings::kAttributionKeyVariable) return "attribution-key";
+        if (n == Corvane::ServiceSettings::kAnalyticsLogVariable) return "1";
+        return nullptr;
+    };
+    Corvane::ServiceSettings both = Corvane::ServiceSettings::FromSources(&asset, environment);
+    EXPECT_EQ(both.adsAppKey, "ads-key");
+    EXPECT_EQ(both.attributionKey, "attribution-key");
+    EXPECT_TRUE(both.analyticsLog) << "the environment wins";
+}
+
 // Keys, the device identifier and the push token reach neither the log nor analytics.jsonl.
 class SecretsTest : public testsupport::EngineFixture {
 protected:

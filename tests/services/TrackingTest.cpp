@@ -69,6 +69,7 @@ TEST_F(TrackingTest, CatalogueRoutesEachEventToItsBackends) {
         }
     }
     EXPECT_EQ(Find("attribution", "daily_mission_4")->params, Params::object());
+    EXPECT_EQ(Find("app_events", "daily_reward_day0"), nullptr) << "day 0 sends only daily_reward";
 }
 
 TEST_F(TrackingTest, AdvertViewsCountToTheirMilestones) {
