@@ -121,6 +121,7 @@ public:
     void LoseBattle();
     int GetWinCount() const { return mData.WinRecord; }
     int GetMatchCount() const { return mData.MatchCount; }
+    int GetCurrentSession() const { return mData.SessionNumber; }
     GameMode CurrentGameMode() const { return mData.CurrentGameMode; }
     void SetCurrentGameMode(GameMode mode);
     GameDifficult GetDifficulty(GameMode mode) const;

@@ -38,7 +38,10 @@ void GameManager::RegisterSaveBlocks() {
     TournamentManager::I().RegisterSaveData();
     DailyTaskManager::I()->RegisterSaveData();
     LimitedEventManager::I().RegisterSaveData();
-    Corvane::Analytics::TrackingManager::I()->RegisterSaveData();
+    if (auto* tracking = dynamic_cast<GameTracking*>(Corvane::Analytics::TrackingManager::I()))
+        tracking->RegisterSaveData();
+    else
+        engine::Log::Error("No game tracking in the menu scene");
     GameData::I().RegisterSaveData();
 }
 

@@ -18,6 +18,9 @@
 #include "menus/MenuTemplates.h"
 #include "skills/EffectTemplates.h"
 #include "skills/SkillTemplates.h"
+#include "services/GameAds.h"
+#include "services/GameRemoteConfig.h"
+#include "services/PushMessaging.h"
 #include "services/TrackingManager.h"
 
 namespace {
@@ -44,6 +47,9 @@ void BuildMenuScene(engine::Scene&) {
     Place<ConfigDataManager>("ConfigDataManager");
     Place<Corvane::UI::CanvasManager>("CanvasManager");
     Place<GameTracking>("GameTracking");
+    Place<Corvane::Ads::GameAds>("GameAds");
+    Place<GameRemoteConfig>("GameRemoteConfig");
+    Place<Corvane::BackendService::PushMessaging>("PushMessaging");
     Place<AudioManager>("AudioManager");
     Place<GameManager>("GameManager");
 }

@@ -10,6 +10,9 @@ public:
     LimitedEventManager() : PlaceholderSaveBlock("noelevent") {}
     // The winter event's dates come with the event itself; until then it never runs.
     bool IsActivateNow() const { return false; }
+    // Starts the event (asked by the remote configuration); nothing when it runs already. The event's
+    // calendar arrives with the event itself.
+    void StartEvent() {}
     int GetEventCurrency() const { return mEventCurrency; }
     void AddEventCurrency(int amount) {
         mEventCurrency = SaturatingAdd(mEventCurrency, amount);

@@ -1,35 +1,64 @@
 #pragma once
-// Usage reporting: the manager hands events to the analytics back-ends; GameTracking is the game's catalogue.
+// Usage reporting: the manager hands every event to its analytics back-ends (app events and the backend's
+// analytics get all, attribution only the limited list). The scene holds it as a GameTracking, the game's
+// event catalogue, declared at the end of this header for the callers that name it.
+
+#include "services/AdsTypes.h"
+#include "services/IAnalytic.h"
+#include "services/sdk/AnalyticsLog.h"
 
 #include "framework/Singleton.h"
-#include "framework/save/PlaceholderSaveBlock.h"
-#include "game/GameEnums.h"
 
-#include <array>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Corvane::Analytics {
 
-class TrackingManager : public SingletonMono<TrackingManager>, public PlaceholderSaveBlock {
+class AttributionAnalytics;
+
+class TrackingManager : public SingletonMono<TrackingManager> {
 public:
-    TrackingManager() : PlaceholderSaveBlock("tracking") {}
-    // Report nothing until the analytics back-ends exist.
-    void TrackEvent(const std::string& /*eventName*/, const std::string& /*key*/, const std::string& /*value*/) {}
-    void TutorialComplete() {}
-    void EarnVirtualCurrency(const std::string& /*type*/, int /*amount*/) {}
-    void SpendVirtualCurrency(const std::string& /*type*/, int /*amount*/) {}
+    using Params = Analytics::Params;
+
+    std::vector<std::shared_ptr<IAnalytic>> Analytics;
+    std::vector<std::shared_ptr<IAnalytic>> LimitedAnalytics;
+    // Events that also go to the limited back-ends; the flag is not read.
+    static inline std::map<std::string, bool> LimitedEventList;
+    // The attribution back-end's id of this install, once it started.
+    std::optional<std::string> AttributionID;
+
+    virtual std::string AttributionKey() const { return {}; }
+    virtual std::string AttributionAppId() const { return {}; }
+    virtual void InitTracking();
+    virtual void TrackAdsView(Ads::AdsType type, Params parameters);
+    virtual void TrackAdsClick(Ads::AdsType type);
+
+    void TrackEvent(const std::string& eventName) { TrackEvent(eventName, Params::object()); }
+    void TrackEvent(const std::string& eventName, Params parameters);
+    void TrackEvent(const std::string& eventName, const std::string& Key, const std::string& value);
+    void TrackLimitedEvent(const std::string& eventName, const Params& parameters);
+
+    // The backend's standard events; nothing before the backend services started.
+    void TutorialBegin();
+    void TutorialComplete();
+    void LevelUp(const std::string& character, int level);
+    void PostScore(const std::string& character, int level, int score);
+    void EarnVirtualCurrency(const std::string& type, int amount);
+    void SpendVirtualCurrency(const std::string& type, int amount);
+
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void TrackStandardEvent(const std::string& eventName, Params parameters);
+
+    std::shared_ptr<Sdk::AnalyticsLog> log_;
+    bool started_ = false;
 };
 
 }  // namespace Corvane::Analytics
 
-class GameTracking : public Corvane::Analytics::TrackingManager {
-public:
-    // A new game session: at the first main menu and after a long interruption.
-    static void TrackGameSession() { ++sessionCount; }
-    static inline int sessionCount = 0;
-    enum class AdsType { Interstitial, RewardedVideo };
-    static void TrackAdsTryView(AdsType /*type*/, const std::string& /*location*/) {}
-    static void TrackPlayMode() {}
-    static void TrackPlayedFighter(const std::array<int, 2>& /*fighterIds*/) {}
-    static void TrackUnlockFighter(int /*fighterID*/, FighterUnlockReason /*reason*/, const std::string& /*location*/) {}
-};
+#include "services/GameTracking.h"

@@ -355,7 +355,7 @@ TEST_F(GameDataTest, ClaimRewardGrantsAndShowsThePopupByType) {
         RecordingPopup::pushed.clear();
         errors.clear();
         auto* ads = Corvane::Ads::AdsManager::I();
-        ads->RemoveAds = false;
+        ads->SetData("");
         int tokensBefore = LimitedEventManager::I().GetEventCurrency();
         int calls = 0;
         data.ClaimReward(c.type, c.amount, "test", c.hasPopup, [&] { ++calls; });
@@ -363,7 +363,7 @@ TEST_F(GameDataTest, ClaimRewardGrantsAndShowsThePopupByType) {
         EXPECT_EQ(data.GetSoftCurrency(), c.gold);
         EXPECT_EQ(data.GetHardCurrency(), c.diamonds);
         EXPECT_EQ(LimitedEventManager::I().GetEventCurrency() - tokensBefore, c.tokens);
-        EXPECT_EQ(ads->RemoveAds, c.removeAds);
+        EXPECT_EQ(ads->IsAdsRemoved(), c.removeAds);
         EXPECT_EQ(errors == std::vector<std::string>{"Unsupport reward"}, c.error);
         if (c.type == RewardType::CHARACTER) {
             EXPECT_EQ(data.IsUnlockedFighter(c.amount), c.amount != 999);

@@ -141,18 +141,18 @@ TEST_F(GameManagerTest, LongInterruptionCountsANewSession) {
     const std::pair<double, int> cases[] = {{900, 0}, {901, 1}, {30, 0}, {5000, 1}};
     for (auto [away, sessions] : cases) {
         SCOPED_TRACE(away);
-        int before = GameTracking::sessionCount;
+        int before = GameData::I().GetCurrentSession();
         app->NotifyPause(true);
         now += away;
         app->NotifyPause(false);
-        EXPECT_EQ(GameTracking::sessionCount - before, sessions);
+        EXPECT_EQ(GameData::I().GetCurrentSession() - before, sessions);
     }
     MainMenu::HasVisitMainMenu = false;
-    int before = GameTracking::sessionCount;
+    int before = GameData::I().GetCurrentSession();
     app->NotifyPause(true);
     now += 5000;
     app->NotifyPause(false);
-    EXPECT_EQ(GameTracking::sessionCount, before) << "no session before the main menu was shown";
+    EXPECT_EQ(GameData::I().GetCurrentSession(), before) << "no session before the main menu was shown";
 }
 
 TEST_F(GameManagerTest, DragThresholdFollowsScreenDensity) {

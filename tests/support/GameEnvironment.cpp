@@ -5,6 +5,7 @@
 #include "game/GameData.h"
 #include "menus/MainMenu.h"
 #include "menus/PolicyPopup.h"
+#include "support/ScriptedServices.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -29,9 +30,11 @@ GameEnvironment::GameEnvironment(const std::string& folderPrefix) {
     GameData::I().ResetForTests();
     MainMenu::HasVisitMainMenu = false;
     PolicyPopup::IsClosedPolicyPopup = true;
+    ScriptedServices::Install();
 }
 
 GameEnvironment::~GameEnvironment() {
+    ScriptedServices::Uninstall();
     Corvane::SaveGameManager::I().ClearRegistries();
     Corvane::Utility::SetClockForTests(nullptr);
     Corvane::Utility::ClearCaches();
