@@ -1,6 +1,6 @@
 #pragma once
 // The settings of the advert, analytics and backend services. Plain values come from the asset
-// "Config/Services"; the environment overrides them and alone holds the keys, which are never logged.
+// "Config/Services"; the environment overrides them and the keys, which are never logged.
 
 #include <functional>
 #include <string>
@@ -15,9 +15,10 @@ struct ServiceSettings {
     static constexpr const char* kAttributionKeyVariable = "KICLASH_ATTRIBUTION_KEY";
     static constexpr const char* kAnalyticsLogVariable = "KICLASH_ANALYTICS_LOG";  // "0" or "1"
 
-    // Secrets: empty unless the environment sets them.
+    // Secrets, never logged; the environment overrides them. The attribution key is the game's own
+    // developer key; an empty one leaves that back-end unstarted.
     std::string adsAppKey;
-    std::string attributionKey;
+    std::string attributionKey = "Qw7hRn2xTb5YpLs9DfVc4";
     // The app's package identifier, which the attribution back-end reports under.
     std::string appId = "com.corvane.kiclash";
     // Seconds before the first advert request, per loop.
