@@ -205,8 +205,8 @@ std::optional<SaveGameManager::LoadGameDictionary> SaveGameManager::ReadBestDict
     Examined main = Examine(folder + fileName);
     Examined backup = Examine(folder + backupName);
     // The backup first, so that the main file's copy is the newest.
-    KeepAsideIfUnusable(folder, backupName, fileName);
-    KeepAsideIfUnusable(folder, fileName, fileName);
+    KeepAsideIfUnusable(backup, folder, backupName, fileName);
+    KeepAsideIfUnusable(main, folder, fileName, fileName);
     if (main.kind == Examined::Kind::Usable) return main.dictionary;
     if (backup.kind == Examined::Kind::Usable) return backup.dictionary;
     if (auto recovered = RecoverFromAside(folder, fileName)) return recovered;
@@ -242,23 +242,17 @@ SaveGameManager::Examined SaveGameManager::Examine(const std::string& path) {
     return result;
 }
 
-bool SaveGameManager::KeepAsideIfUnusable(const std::string& folder, const std::string& name, const std::string& fileName,
-                                          bool* usable) {
-    Examined file = Examine(folder + name);
-    if (usable) *usable = file.kind == Examined::Kind::Usable;
+bool SaveGameManager::KeepAsideIfUnusable(const Examined& file, const std::string& folder, const std::string& name,
+                                          const std::string& fileName) {
     if (file.kind != Examined::Kind::Unusable) return true;
-    engine::Log::Error("Save file unusable ({}), kept aside", file.reason);
-    return KeepAside(folder, name, fileName);
-}
-
-bool SaveGameManager::KeepAside(const std::string& folder, const std::string& name, const std::string& fileName) {
     std::string error;
     const std::string aside = AsideName(folder, fileName);
     if (!DurableFile::Rename(folder + name, folder + aside, error)) {
-        engine::Log::Error("Save file could not be kept aside: {}", error);
+        engine::Log::Error("Save file unusable ({}) and not kept aside: {}", file.reason, error);
         TurnSavingOff();
         return false;
     }
+    engine::Log::Error("Save file unusable ({}), kept aside", file.reason);
     if (!DurableFile::SyncFolder(folder, error)) engine::Log::Error("Save folder not flushed: {}", error);
     // The oldest go, never the one just kept (the device clock may have gone back).
     std::vector<std::string> copies = AsideCopies(folder, fileName);
@@ -300,9 +294,10 @@ bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<std::u
     if (mSavingOff || engine::Time::realtimeSinceStartupAsDouble() < mRetryAt) return false;
     const std::string folder = Utility::GetSavePath();
     const std::string target = folder + fileName;
-    bool targetUsable = false;
-    if (hasBackup && !KeepAsideIfUnusable(folder, "_" + fileName, fileName)) return false;
-    if (!KeepAsideIfUnusable(folder, fileName, fileName, &targetUsable)) return false;
+    const Examined current = Examine(target);
+    if (hasBackup && !KeepAsideIfUnusable(Examine(folder + "_" + fileName), folder, "_" + fileName, fileName)) return false;
+    if (!KeepAsideIfUnusable(current, folder, fileName, fileName)) return false;
+    const bool targetUsable = current.kind == Examined::Kind::Usable;
     SimpleEncrypt(data);
     const std::string temporary = DurableFile::FreshTemporaryPath(target);
     std::string error;

@@ -94,11 +94,10 @@ private:
         std::string reason;
     };
     static Examined Examine(const std::string& path);
-    // Moves the file `name` aside when it exists but cannot be used; false (and saving off) when it cannot be
-    // moved. usable tells whether it is a good save that stays.
-    bool KeepAsideIfUnusable(const std::string& folder, const std::string& name, const std::string& fileName,
-                             bool* usable = nullptr);
-    bool KeepAside(const std::string& folder, const std::string& name, const std::string& fileName);
+    // Moves the file `name` aside when its examination found it unusable; false (and saving off) when it cannot
+    // be moved.
+    bool KeepAsideIfUnusable(const Examined& file, const std::string& folder, const std::string& name,
+                             const std::string& fileName);
     void TurnSavingOff();
     bool WriteFailed(const std::string& error);
     void WriteSucceeded();
