@@ -46,7 +46,7 @@ case "$mode" in
     cmake --preset tsan
     cmake --build --preset tsan -j "$jobs"
     ctest --preset tsan
-    # Each reader of outside data under libFuzzer for a bounded run (about a minute each), on a scratch
+    # Each reader of outside data under libFuzzer for a bounded run (40 s each), on a scratch
     # copy of its seeds.
     cmake --preset fuzz
     fuzzers=(save_loader skeleton_binary skeleton_json fighter_definition data_table)
@@ -54,7 +54,7 @@ case "$mode" in
     for name in "${fuzzers[@]}"; do
       corpus="$(mktemp -d)"
       cp tests/fuzz/seeds/"$name"/* "$corpus"/
-      ./build/fuzz/tests/fuzz/fuzz_"$name" -runs=20000 -max_total_time=45 -dict=tests/fuzz/"$name".dict \
+      ./build/fuzz/tests/fuzz/fuzz_"$name" -max_total_time=40 -dict=tests/fuzz/"$name".dict \
         -artifact_prefix=build/fuzz/"$name"- "$corpus"
       rm -rf "$corpus"
     done
