@@ -65,7 +65,11 @@ engine::Routine BattleManager::CRStartActionPhase() {
     // The HUD first: each side binds its delegates to it while the teams are built.
     CanvasManager::I()->PopAllLayer(eUILayer::Menu);
     CanvasManager::I()->Push(GlobalInfo::UIMenuBattle);
-    InitBattle();
+    // Without a map there is no fight: no tutorial done, no match counted.
+    if (!InitBattle()) {
+        if (GameData::I().CurrentGameMode() != GameMode::TRAINING) GameData::I().UncountBattle();
+        co_return;
+    }
     co_await engine::NextFrame{};
 
     CanvasManager::I()->PopAllLayer(eUILayer::AlwaysOnTop);
@@ -93,7 +97,7 @@ void BattleManager::ShowPreBattleInterstitial() {
 
 // --- set-up ---
 
-void BattleManager::InitBattle() {
+bool BattleManager::InitBattle() {
     Corvane::Ads::AdsManager::I()->HideBanner();
     PlayerInfo = std::make_shared<BattleInformation>();
     PlayerInfo->SetSide(true);
@@ -103,7 +107,7 @@ void BattleManager::InitBattle() {
     IsReborned = false;
     // A water blast that hit in the last battle must not silence this one's.
     CriticalHitSkillControl::ResetForBattle();
-    if (!LoadMap()) return;
+    if (!LoadMap()) return false;
 
     remainFighters = ConfigDataManager::availableFighters;
     CreatePlayer();
@@ -111,6 +115,7 @@ void BattleManager::InitBattle() {
     Init2ndTime(false);
     InitCamera();
     StartDamageTimer();
+    return true;
 }
 
 std::string BattleManager::ChooseMapName() {

@@ -39,7 +39,8 @@ public:
     engine::Routine StartFight();
     void StartFightCallback();
     void OnDoneTutorial();
-    void InitBattle();
+    // False (one error line) when the map is missing: nothing is built.
+    bool InitBattle();
     void CreatePlayer();
     void CreateNPC();
     void Init2ndTime(bool reinit);

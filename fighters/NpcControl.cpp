@@ -17,6 +17,7 @@
 #include "menus/StoryModeMenu.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 
@@ -78,8 +79,15 @@ void NpcControl::ApplyScales(float damageScale, float hpScale) {
     SetHP(maxHP());
 }
 
+// dame x 13 is a whole number and its tenth is exact in a double, so halves really are halves.
 int NpcControl::PoweredDamage(int dame) {
-    return static_cast<int>(std::nearbyint(kPowerBoost * static_cast<float>(dame)));
+    double boosted = static_cast<double>(dame) * kPowerBoostNumerator / kPowerBoostDenominator;
+    return static_cast<int>(std::clamp(std::nearbyint(boosted), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+void NpcControl::OnGetHit(const HitData& hit, engine::Vector3 position) {
+    if (AIControl* brain = aiControl.get()) brain->CancelPendingState();
+    BaseCharacter::OnGetHit(hit, position);
 }
 
 void NpcControl::OnGetDame(int dame) {

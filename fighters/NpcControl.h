@@ -10,7 +10,9 @@ class AIControl;
 
 class NpcControl : public BaseCharacter {
 public:
-    static constexpr float kPowerBoost = 1.3f;
+    // The POWER booster's x1.3, as a ratio so the product is exact before it is rounded.
+    static constexpr int kPowerBoostNumerator = 13;
+    static constexpr int kPowerBoostDenominator = 10;
     static constexpr float kFirstMatchDamage = 0.2f;
     static constexpr float kFirstMatchHP = 0.3f;
     static constexpr int kSortingDrop = 100;
@@ -24,6 +26,7 @@ public:
     engine::Ref<AIControl> aiControl;
     void ChangeAnimationController(const std::string& path) override;
     void LoadLevelPower() override;
+    void OnGetHit(const HitData& hit, engine::Vector3 position) override;
     void OnGetDame(int dame) override;
     void OnDead() override;
     void OnWin() override;

@@ -41,7 +41,10 @@ int PlayerControl::BoostedMaxHP(int maxHP, int previousMaxHP) {
 
 bool PlayerControl::PowerUpLevel() {
     if (!BaseCharacter::PowerUpLevel()) return false;
-    if (Armed(BoosterType::HP) && previousPowerData()) SetMaxHP(BoostedMaxHP(maxHP(), previousPowerData()->maxHP));
+    if (Armed(BoosterType::HP) && previousPowerData()) {
+        SetMaxHP(BoostedMaxHP(maxHP(), previousPowerData()->maxHP));
+        SetHP(HP());  // the HUD hears the HP over the new maximum
+    }
     return true;
 }
 

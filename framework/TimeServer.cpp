@@ -102,7 +102,10 @@ std::optional<DateTime> TimeServer::ReadServerTime(const engine::HttpRequest& re
     if (field == answer.end()) return std::nullopt;
     auto value = WholeNumber(*field);
     if (!value) return std::nullopt;
-    return TimeFromValue(*value, format.SecondTypeFormat);
+    // A clock that far off is a broken service, and the daily resets would follow it.
+    auto time = TimeFromValue(*value, format.SecondTypeFormat);
+    if (!time || time->Year() < kEarliestYear || time->Year() > kLatestYear) return std::nullopt;
+    return time;
 }
 
 std::optional<DateTime> TimeServer::TimeFromValue(std::int64_t value, TimeTypeFormat unit) {

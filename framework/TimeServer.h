@@ -40,6 +40,9 @@ public:
     static constexpr float kNextServiceSeconds = 5;
     static constexpr float kRoundFailedSeconds = 30;
     static constexpr float kOfflineSeconds = 30;
+    // Answers outside these years (inclusive) are treated as garbage.
+    static constexpr int kEarliestYear = 2020;
+    static constexpr int kLatestYear = 2100;
 
     // A time service has answered in this run.
     bool IsServerTime() const { return mIsServerTime; }

@@ -139,18 +139,29 @@ void GameData::ReadTimers() {
 
 // Currencies.
 
-void GameData::AddSoftCurrency(int amount) {
+// Amounts come from tables and callers; a negative one would turn a spend into a gift or a gift into a spend.
+bool GameData::RefusesAmount(int amount, const char* currency) {
+    if (amount >= 0) return false;
+    engine::Log::Error("Negative {} amount refused: {}", currency, amount);
+    return true;
+}
+
+bool GameData::AddSoftCurrency(int amount) {
+    if (RefusesAmount(amount, "GOLD")) return false;
     mData.SoftCurrency = SaturatingAdd(mData.SoftCurrency, amount);
     mDataChanged = true;
     TrackingManager::I()->EarnVirtualCurrency("GOLD", amount);
     EventOnSoftCurrencyChanged.Invoke();
+    return true;
 }
 
-void GameData::AddHardCurrency(int amount) {
+bool GameData::AddHardCurrency(int amount) {
+    if (RefusesAmount(amount, "DIAMOND")) return false;
     mData.HardCurrency = SaturatingAdd(mData.HardCurrency, amount);
     mDataChanged = true;
     TrackingManager::I()->EarnVirtualCurrency("DIAMOND", amount);
     EventOnHardCurrencyChanged.Invoke();
+    return true;
 }
 
 bool GameData::UseSoftCurrency(int amount) {
@@ -162,6 +173,7 @@ bool GameData::UseHardCurrency(int amount) {
 }
 
 bool GameData::UseCurrency(int& balance, int amount, const char* topUpPopup, const char* currency, engine::Event<>& changed) {
+    if (RefusesAmount(amount, currency)) return false;
     if (balance < amount) {
         CanvasManager::I()->Push(topUpPopup);
         return false;
@@ -266,6 +278,12 @@ bool GameData::ShowRewardPopup(RewardType rewardType, int amount, const std::fun
 
 void GameData::StartBattle() {
     mData.MatchCount = SaturatingAdd(mData.MatchCount, 1);
+    mDataChanged = true;
+}
+
+void GameData::UncountBattle() {
+    if (mData.MatchCount <= 0) return;
+    mData.MatchCount -= 1;
     mDataChanged = true;
 }
 

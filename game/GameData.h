@@ -95,11 +95,12 @@ public:
     bool DataChanged() const override { return mDataChanged; }
     void SetDataChanged(bool changed) override { mDataChanged = changed; }
 
-    // Currencies. A spend above the balance opens the currency's top-up popup and changes nothing.
+    // Currencies. A spend above the balance opens the currency's top-up popup and changes nothing; a negative
+    // amount to add or spend is refused (false) and changes nothing.
     int GetSoftCurrency() const { return mData.SoftCurrency; }
     int GetHardCurrency() const { return mData.HardCurrency; }
-    void AddSoftCurrency(int amount);
-    void AddHardCurrency(int amount);
+    bool AddSoftCurrency(int amount);
+    bool AddHardCurrency(int amount);
     bool UseSoftCurrency(int amount);
     bool UseHardCurrency(int amount);
 
@@ -117,6 +118,8 @@ public:
 
     // Matches and settings.
     void StartBattle();
+    // A counted battle that could not be set up after all.
+    void UncountBattle();
     void WinBattle();
     void LoseBattle();
     int GetWinCount() const { return mData.WinRecord; }
@@ -185,6 +188,7 @@ private:
     void FixSelection(bool hasSelection);
     void UnlockFirstLaunchFighters();
     void ReadTimers();
+    static bool RefusesAmount(int amount, const char* currency);
     bool UseCurrency(int& balance, int amount, const char* topUpPopup, const char* currency, engine::Event<>& changed);
     bool ShowRewardPopup(RewardType rewardType, int amount, const std::function<void()>& callback);
 

@@ -54,6 +54,7 @@ engine::Routine GameManager::CRLoadGameThread() {
 
     engine::Log::Info("Start-up: main menu");
     CanvasManager::I()->Push(GlobalInfo::UIMenuMain);
+    ShowSaveNotices();
     co_await engine::NextFrame{};
 
     if (GameData::I().LastSelectFighter()[0] < 0) {
@@ -99,7 +100,19 @@ engine::Routine GameManager::CRAutoSave() {
         auto canSave = engine::WaitUntil{[] { return MainMenu::HasVisitMainMenu && !BattleManager::IsInstanceValid(); }};
         co_await canSave;
         SaveGameManager::I().Save(true, true, true);
+        ShowSaveNotices();
     }
+}
+
+// No message box yet in some builds: the save then logs the notice once and keeps it for when one exists.
+void GameManager::ShowSaveNotices() {
+    SaveGameManager::I().DeliverNotices([](SaveGameManager::Notice notice) {
+        CanvasManager* menus = CanvasManager::I();
+        if (!menus->HasMenu(GlobalInfo::UIPopupMessage)) return false;
+        menus->Push(GlobalInfo::UIPopupMessage, {std::string(SaveGameManager::NoticeTitle(notice)),
+                                                 std::string(SaveGameManager::NoticeText(notice))});
+        return true;
+    });
 }
 
 void GameManager::SetupSystem() {
@@ -136,7 +149,12 @@ void GameManager::OnApplicationFocus(bool focused) {
     if (mInited) SaveForInterruption();
 }
 
-void GameManager::OnApplicationQuit() { SaveForInterruption(); }
+// The last chance to keep what changed since a pause or focus loss saved: no guard, no retry wait.
+void GameManager::OnApplicationQuit() {
+    mSaveInInterrupt = true;
+    SaveGameManager::I().ClearRetryWait();
+    SaveGameManager::I().Save(true, false, false);
+}
 
 int GameManager::RandomAILevel() const {
     if (!ConfigDataManager::configAI) return 0;

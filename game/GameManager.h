@@ -45,6 +45,7 @@ private:
     engine::Routine CRAutoSave();
     void SetupSystem();
     void SaveForInterruption();
+    void ShowSaveNotices();
 
     bool mInited = false;
     bool mSaveInInterrupt = false;

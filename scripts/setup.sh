@@ -46,14 +46,18 @@ case "$mode" in
     cmake --preset tsan
     cmake --build --preset tsan -j "$jobs"
     ctest --preset tsan
-    # The save loader under libFuzzer for a bounded run, on a scratch copy of the seeds.
+    # Each reader of outside data under libFuzzer for a bounded run (40 s each), on a scratch
+    # copy of its seeds.
     cmake --preset fuzz
-    cmake --build --preset fuzz -j "$jobs" --target fuzz_save_loader
-    corpus="$(mktemp -d)"
-    cp tests/fuzz/seeds/* "$corpus"/
-    ./build/fuzz/tests/fuzz/fuzz_save_loader -runs=20000 -max_total_time=60 -dict=tests/fuzz/save_loader.dict \
-      -artifact_prefix=build/fuzz/ "$corpus"
-    rm -rf "$corpus"
+    fuzzers=(save_loader skeleton_binary skeleton_json fighter_definition data_table)
+    cmake --build --preset fuzz -j "$jobs" --target "${fuzzers[@]/#/fuzz_}"
+    for name in "${fuzzers[@]}"; do
+      corpus="$(mktemp -d)"
+      cp tests/fuzz/seeds/"$name"/* "$corpus"/
+      ./build/fuzz/tests/fuzz/fuzz_"$name" -max_total_time=40 -dict=tests/fuzz/"$name".dict \
+        -artifact_prefix=build/fuzz/"$name"- "$corpus"
+      rm -rf "$corpus"
+    done
     ;;
   *)
     echo "usage: $0 run|test" >&2

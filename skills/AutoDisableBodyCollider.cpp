@@ -1,5 +1,7 @@
 #include "skills/AutoDisableBodyCollider.h"
 
+#include "engine/core/Application.h"
+
 void AutoDisableBodyCollider::Update() {
     if (mBegun || !IsStarted()) return;
     mBegun = true;
@@ -11,4 +13,6 @@ engine::Routine AutoDisableBodyCollider::DisableForAWhile() {
     co_await engine::WaitForSeconds{timeToEnableBodyCollider};
     SetOwnerBodyCollider(true);
     co_await engine::NextFrame{};
+    // Its spawn record leaves the copy to itself: nothing else would remove it before the scene goes.
+    engine::Destroy(gameObject());
 }

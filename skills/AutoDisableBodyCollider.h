@@ -1,6 +1,7 @@
 #pragma once
 // Makes its owner unhittable for a while: the owner's hurt box goes off on the skill's first started frame and
-// comes back after `timeToEnableBodyCollider` game seconds, whoever else turned it off meanwhile.
+// comes back after `timeToEnableBodyCollider` game seconds, whoever else turned it off meanwhile; then the copy
+// removes itself.
 
 #include "engine/routine/Routine.h"
 #include "skills/BaseSkill.h"

@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DurableFile.h"
 
 #include <SDL.h>
 #include <openssl/hmac.h>
@@ -15,12 +16,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kDeviceKey = "kiclash.device-identifier.v1";
 constexpr const char* kDeviceFile = "device-id";
+constexpr std::size_t kDeviceFileLimit = 4096;
 float gDpi = 96.0f;
 std::string gMachineIdPath = "/etc/machine-id";
 std::function<bool(const std::string&)> gOpener;
@@ -59,15 +62,21 @@ std::string HashOfMachineId(const std::string& machineId) {
 }
 
 std::string StoredRandomIdentifier() {
-    std::string file = Platform::PersistentDataPath() + "/" + kDeviceFile;
-    std::string stored = ReadFirstLine(file);
-    if (stored.size() == 64 && std::all_of(stored.begin(), stored.end(), ::isxdigit)) return stored;
-    unsigned char bytes[32];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) return {};
-    std::string id = Hex(bytes, sizeof bytes);
-    std::ofstream out(file, std::ios::trunc);
-    out << id << "\n";
-    if (!out) Log::Warning("Device identifier could not be stored");
+    const std::string folder = Platform::PersistentDataPath();
+    const std::string file = folder + "/" + kDeviceFile;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (DurableFile::ReadAll(file, bytes, error, kDeviceFileLimit) == DurableFile::ReadResult::Read) {
+        std::string stored = Trimmed(std::string(bytes.begin(), bytes.end()));
+        if (stored.size() == 64 && std::all_of(stored.begin(), stored.end(), ::isxdigit)) return stored;
+    }
+    unsigned char random[32];
+    if (RAND_bytes(random, sizeof random) != 1) return {};
+    std::string id = Hex(random, sizeof random);
+    // The save is scrambled with it: a half-written identifier would cost the player the save.
+    std::string line = id + "\n";
+    if (!DurableFile::Replace(folder, file, std::vector<std::uint8_t>(line.begin(), line.end()), error))
+        Log::Warning("Device identifier could not be stored");
     return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "engine/core/Application.h"
+#include "engine/resources/DocumentLimits.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -78,6 +79,29 @@ std::optional<std::string> Resources::ReadText(const std::filesystem::path& file
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+std::optional<nlohmann::json> Resources::ParseJson(std::string_view text, std::string_view path) {
+    if (auto broken = DocumentLimits{.maxBytes = kMaxJsonAssetBytes}.CheckJsonText(text)) {
+        Log::Error("Asset {} rejected: {}", path, *broken);
+        return std::nullopt;
+    }
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        Log::Error("Asset {} is malformed: not JSON", path);
+        return std::nullopt;
+    }
+    return json;
+}
+
+std::optional<nlohmann::json> Resources::ReadJson(const std::filesystem::path& file, std::string_view path) {
+    std::error_code ec;
+    if (std::filesystem::file_size(file, ec) > kMaxJsonAssetBytes && !ec) {
+        Log::Error("Asset {} rejected: larger than {} bytes", path, kMaxJsonAssetBytes);
+        return std::nullopt;
+    }
+    auto text = ReadText(file);
+    return text ? ParseJson(*text, path) : std::nullopt;
 }
 
 Resources::CacheData& Resources::Cache() {

@@ -61,6 +61,14 @@ public:
     static std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path) { return Load<const nlohmann::json>(path); }
     static std::optional<std::string> ReadText(const std::filesystem::path& file);
 
+    // JSON assets (fighter definitions, data tables, layouts ...) are tens of kilobytes.
+    static constexpr std::size_t kMaxJsonAssetBytes = 4u << 20;
+    // The text parsed once it keeps the size and nesting limits; null, with a log line naming the path, when
+    // it does not or is not JSON.
+    static std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view path);
+    // The same for a file, whose size is checked before it is read.
+    static std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file, std::string_view path);
+
     static void RegisterTemplate(std::string path, TemplateBuilder builder);
     static bool HasTemplate(std::string_view path);
     // Builds the template's tree under the parent; its components wake up once the whole tree exists.
@@ -81,15 +89,14 @@ private:
 
 template <typename T, typename E>
 std::shared_ptr<T> AssetLoader<T, E>::Load(const std::filesystem::path& file, std::string_view path) {
-    auto text = Resources::ReadText(file);
-    if (!text) return nullptr;
+    auto json = Resources::ReadJson(file, path);
+    if (!json) return nullptr;
     try {
-        auto json = nlohmann::json::parse(*text);
         using Plain = std::remove_const_t<T>;
         if constexpr (std::is_same_v<Plain, nlohmann::json>)
-            return std::make_shared<Plain>(std::move(json));
+            return std::make_shared<Plain>(std::move(*json));
         else
-            return std::make_shared<Plain>(json.get<Plain>());
+            return std::make_shared<Plain>(json->get<Plain>());
     } catch (const std::exception& e) {
         Log::Error("Asset {} is malformed: {}", path, e.what());
         return nullptr;

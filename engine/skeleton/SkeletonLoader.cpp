@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonLoader.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/DocumentLimits.h"
 #include "engine/skeleton/JsonFields.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@ namespace engine::skeleton {
 namespace {
 
 using Json = nlohmann::json;
+
+constexpr DocumentLimits kLimits{.maxBytes = SkeletonLoader::kMaxBytes};
 
 // Builds SkeletonData from a parsed document; stops at the first problem.
 class DocumentReader {
@@ -395,6 +398,10 @@ std::shared_ptr<const SkeletonData> SkeletonLoader::FromDocument(const nlohmann:
 }
 
 std::shared_ptr<const SkeletonData> SkeletonLoader::FromJson(std::string_view text, float scale) {
+    if (auto broken = kLimits.CheckJsonText(text)) {
+        Log::Error("Skeleton data rejected: {}", *broken);
+        return nullptr;
+    }
     Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         Log::Error("Skeleton data rejected: the text is not JSON");
@@ -404,6 +411,11 @@ std::shared_ptr<const SkeletonData> SkeletonLoader::FromJson(std::string_view te
 }
 
 std::shared_ptr<const SkeletonData> SkeletonLoader::FromBinary(std::span<const std::uint8_t> bytes, float scale) {
+    // Before the decoder, which recurses once per level of the bytes.
+    if (auto broken = kLimits.CheckMessagePack(bytes)) {
+        Log::Error("Skeleton data rejected: {}", *broken);
+        return nullptr;
+    }
     Json doc = Json::from_msgpack(bytes.begin(), bytes.end(), true, false);
     if (doc.is_discarded()) {
         Log::Error("Skeleton data rejected: the bytes are not MessagePack");
@@ -413,6 +425,7 @@ std::shared_ptr<const SkeletonData> SkeletonLoader::FromBinary(std::span<const s
 }
 
 std::vector<std::uint8_t> SkeletonLoader::JsonToBinary(std::string_view text) {
+    if (kLimits.CheckJsonText(text)) return {};
     Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded()) return {};
     return Json::to_msgpack(doc);

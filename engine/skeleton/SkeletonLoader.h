@@ -40,7 +40,11 @@ namespace engine::skeleton {
 
 class SkeletonLoader {
 public:
-    // Null, with the reason logged, when the data is broken.
+    // A fighter's skeleton is about 100 kB; data past this, or nested deeper than DocumentLimits::kMaxDepth,
+    // is refused before it is parsed.
+    static constexpr std::size_t kMaxBytes = 4u << 20;
+
+    // Null, with the reason logged, when the data is broken or past the limits.
     static std::shared_ptr<const SkeletonData> FromJson(std::string_view text, float scale = 1);
     static std::shared_ptr<const SkeletonData> FromBinary(std::span<const std::uint8_t> bytes, float scale = 1);
     static std::shared_ptr<const SkeletonData> FromDocument(const nlohmann::json& document, float scale = 1);

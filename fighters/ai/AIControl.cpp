@@ -65,6 +65,12 @@ void AIControl::ExecuteState(BasicState* state, float delay) {
     mChangeStateRoutine = StartRoutine(ChangeStateLater(state, delay));
 }
 
+void AIControl::CancelPendingState() {
+    if (!isChangingState) return;
+    StopRoutine(mChangeStateRoutine);
+    isChangingState = false;
+}
+
 engine::Routine AIControl::ChangeStateLater(BasicState* state, float delay) {
     isChangingState = true;
     co_await engine::WaitForSeconds{delay};

@@ -28,6 +28,8 @@ public:
     void ForceExecuteState(BasicState* state);
     // The change after `delay` scaled seconds; new thinking waits for it.
     void ExecuteState(BasicState* state, float delay);
+    // A hit takes over: the delayed change must not cut its reaction short.
+    void CancelPendingState();
     void ForceChangeTask(TaskIndex task);
     void EndCurrentTask();
     void CompleteTask();

@@ -5,6 +5,7 @@
 #include "framework/anim/EncDec.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -48,6 +49,13 @@ std::shared_ptr<const engine::skeleton::SkeletonData> SkeletonAssetLoader::Load(
 std::shared_ptr<Corvane::Anim::SkeletonAsset> engine::AssetLoader<Corvane::Anim::SkeletonAsset>::Load(
     const std::filesystem::path& file, std::string_view path) {
     using Corvane::Anim::SkeletonAssetLoader;
+    // The sealed form is the clear one plus a small header and padding.
+    constexpr std::uintmax_t kMaxSealedBytes = engine::skeleton::SkeletonLoader::kMaxBytes + 4096;
+    std::error_code ec;
+    if (std::filesystem::file_size(file, ec) > kMaxSealedBytes || ec) {
+        engine::Log::Error("Skeleton {} rejected: larger than {} bytes", path, kMaxSealedBytes);
+        return nullptr;
+    }
     std::ifstream in(file, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto data = in ? SkeletonAssetLoader::FromEncryptedBinary(bytes, SkeletonAssetLoader::DefaultScale,

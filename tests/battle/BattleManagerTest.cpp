@@ -402,13 +402,20 @@ TEST_F(BattleManagerTest, MissingDataIsLoggedWithoutACrash) {
     broken->records.push_back({0, "Nowhere", "Nowhere"});
     ConfigDataManager::configBattleMap = broken;
     GameManager::I()->P1FighterID = {0, 2};
+    GameData& profile = GameData::I();
+    profile.SetIsDoneTutorial(false);
+    profile.SetCurrentGameMode(GameMode::VERSUS);
+    const int matches = profile.GetMatchCount();
+    profile.StartBattle();  // as the versus screen counts it
     auto load = engine::SceneManager::LoadSceneAsync(kBattleSceneIndex, engine::LoadSceneMode::Additive);
     Tick(2);
     engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByBuildIndex(kBattleSceneIndex));
     BattleManager::I()->StartActionPhase();
     Tick(200);
     ConfigDataManager::configBattleMap = shipped;
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Battle map missing: Map/Nowhere"), 1);
+    EXPECT_EQ(errors, std::vector<std::string>{"Battle map missing: Map/Nowhere"}) << "one line, no fight after it";
+    EXPECT_FALSE(profile.IsDoneTutorial());
+    EXPECT_EQ(profile.GetMatchCount(), matches);
     EXPECT_TRUE(load->isDone);
 }
 

@@ -231,19 +231,19 @@ TEST_F(GameDataTest, APlayedProfileSurvivesTheSaveFile) {
     EXPECT_EQ(data.NextCasinoTime(), kNow.AddSeconds(3600));
 }
 
-TEST_F(GameDataTest, CurrenciesSaturateAndRefuseSpendingAboveTheBalance) {
+TEST_F(GameDataTest, CurrenciesSaturateAndRefuseSpendingAboveTheBalanceAndNegativeAmounts) {
     struct Currency {
         const char* name;
-        std::function<void(int)> add;
+        std::function<bool(int)> add;
         std::function<bool(int)> use;
         std::function<int()> get;
         engine::Event<>* changed;
         const char* topUp;
     };
     const std::vector<Currency> currencies = {
-        {"gold", [this](int n) { data.AddSoftCurrency(n); }, [this](int n) { return data.UseSoftCurrency(n); },
+        {"gold", [this](int n) { return data.AddSoftCurrency(n); }, [this](int n) { return data.UseSoftCurrency(n); },
          [this] { return data.GetSoftCurrency(); }, &GameData::EventOnSoftCurrencyChanged, "Popup/GoldIAPPopup"},
-        {"diamonds", [this](int n) { data.AddHardCurrency(n); }, [this](int n) { return data.UseHardCurrency(n); },
+        {"diamonds", [this](int n) { return data.AddHardCurrency(n); }, [this](int n) { return data.UseHardCurrency(n); },
          [this] { return data.GetHardCurrency(); }, &GameData::EventOnHardCurrencyChanged, "Popup/DiamondIAPPopup"},
     };
     for (const Currency& c : currencies) {
@@ -264,6 +264,18 @@ TEST_F(GameDataTest, CurrenciesSaturateAndRefuseSpendingAboveTheBalance) {
         ASSERT_EQ(RecordingPopup::pushed.size(), 1u);
         EXPECT_EQ(RecordingPopup::pushed[0].first, c.topUp);
         EXPECT_TRUE(RecordingPopup::pushed[0].second.empty());
+
+        data.SetDataChanged(false);
+        const std::size_t logged = errors.size();
+        for (int negative : {-100, -1, INT_MIN}) {
+            EXPECT_FALSE(c.use(negative)) << negative;
+            EXPECT_FALSE(c.add(negative)) << negative;
+        }
+        EXPECT_EQ(c.get(), 70);
+        EXPECT_EQ(events, 2);
+        EXPECT_EQ(RecordingPopup::pushed.size(), 1u);
+        EXPECT_FALSE(data.DataChanged());
+        EXPECT_EQ(errors.size(), logged + 6) << "one line per refusal";
 
         c.add(INT_MAX);
         EXPECT_EQ(c.get(), INT_MAX);

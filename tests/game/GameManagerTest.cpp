@@ -120,6 +120,10 @@ TEST_F(GameManagerTest, InterruptionsWriteOncePerInterruption) {
         (app.get()->*s.notify)(s.value);
         EXPECT_EQ(!spy.dirty, s.expectWrite);
     }
+    // Desktop plays on unfocused: what changed since the focus loss is saved by the quit.
+    spy.dirty = true;
+    app->NotifyQuit();
+    EXPECT_FALSE(spy.dirty);
 }
 
 TEST_F(GameManagerTest, PauseBeforeStartUpEndsDoesNothingButQuitSaves) {

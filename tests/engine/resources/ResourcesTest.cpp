@@ -27,6 +27,8 @@ protected:
         Write("DataTable/Good.json", R"({"hp": 5, "name": "a"})");
         Write("DataTable/Broken.json", R"({"hp": 5, )");
         Write("DataTable/WrongType.json", R"({"hp": "five", "name": "a"})");
+        Write("DataTable/Deep.json", R"({"hp": 5, "name": "a", "extra": )" + std::string(100000, '[') + "]}");
+        Write("DataTable/Huge.json", R"({"hp": 5, "name": ")" + std::string(Resources::kMaxJsonAssetBytes, 'a') + "\"}");
         saved = Resources::Roots();
         Resources::SetRoots({root});
         Log::SetConsoleEnabled(false);
@@ -51,7 +53,7 @@ TEST_F(ResourcesTest, SamePathGivesTheSameSharedObject) {
 }
 
 TEST_F(ResourcesTest, BadAssetsAndPathsAreLoggedOnceAndGiveNull) {
-    const char* bad[] = {"DataTable/Missing", "DataTable/Broken", "DataTable/WrongType", "/etc/passwd",
+    const char* bad[] = {"DataTable/Missing", "DataTable/Broken", "DataTable/WrongType", "DataTable/Deep", "DataTable/Huge", "/etc/passwd",
                          "../secret", "DataTable/../../x", "DataTable\\Good", "", "C:/x"};
     for (const char* path : bad) {
         SCOPED_TRACE(path);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine::skeleton {
 namespace {
@@ -125,8 +126,32 @@ TEST(SkeletonLoader, BrokenDocumentsFailCleanly) {
     EXPECT_EQ(SkeletonLoader::FromBinary(bytes), nullptr);
     EXPECT_EQ(SkeletonLoader::FromJson("{ \"bones\": [ "), nullptr);
     EXPECT_TRUE(SkeletonLoader::JsonToBinary("{ oops").empty());
-    EXPECT_EQ(errors, (std::vector<std::string>{"Skeleton data rejected: the bytes are not MessagePack",
+    EXPECT_EQ(errors, (std::vector<std::string>{"Skeleton data rejected: the bytes end inside an item",
                                                 "Skeleton data rejected: the text is not JSON"}));
+    Log::SetConsoleEnabled(true);
+}
+
+// Nesting that would run the decoders out of stack is refused on the raw bytes, as is a document too large.
+TEST(SkeletonLoader, DeepOrHugeDocumentsAreRefusedBeforeDecoding) {
+    Log::SetConsoleEnabled(false);
+    std::vector<std::string> errors;
+    auto listener = Log::AddListener([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    std::vector<std::uint8_t> deepBinary(60000, 0x91);
+    deepBinary.push_back(0xc0);
+    std::string deepText = R"({"bones":[{"name":"root","x":)" + std::string(60000, '[');
+    std::vector<std::uint8_t> hugeBinary = SkeletonLoader::JsonToBinary(test::HumanoidDocument().dump());
+    hugeBinary.resize(SkeletonLoader::kMaxBytes + 1, 0xc0);
+
+    EXPECT_EQ(SkeletonLoader::FromBinary(deepBinary), nullptr);
+    EXPECT_EQ(SkeletonLoader::FromJson(deepText), nullptr);
+    EXPECT_TRUE(SkeletonLoader::JsonToBinary(deepText).empty());
+    EXPECT_EQ(SkeletonLoader::FromBinary(hugeBinary), nullptr);
+    EXPECT_EQ(errors, (std::vector<std::string>{"Skeleton data rejected: nested deeper than 32 levels",
+                                                "Skeleton data rejected: nested deeper than 32 levels",
+                                                "Skeleton data rejected: larger than 4194304 bytes"}));
+    EXPECT_TRUE(SkeletonLoader::FromBinary(SkeletonLoader::JsonToBinary(test::HumanoidDocument().dump())));
     Log::SetConsoleEnabled(true);
 }
 

@@ -16,7 +16,18 @@ namespace {
 
 using T = TaskIndex;
 
-class AIControlTest : public AIFloor {};
+class AIControlTest : public AIFloor {
+protected:
+    // An attack in range, held back by a half-second action delay.
+    void StartDelayedAttack() {
+        ConfigAIRecord level = QuietLevel();
+        level.action_delay = 0.5f;
+        StartWith(level);
+        PlaceAt(20);
+        ActOn(T::WantToAtk);
+        Tick();
+    }
+};
 
 TEST_F(AIControlTest, TaskIsCarriedOutByDistanceAndKi) {
     struct Case {
@@ -51,17 +62,31 @@ TEST_F(AIControlTest, TaskIsCarriedOutByDistanceAndKi) {
 }
 
 TEST_F(AIControlTest, ActionDelayHoldsTheStepAndNewThinking) {
-    ConfigAIRecord level = QuietLevel();
-    level.action_delay = 0.5f;
-    StartWith(level);
-    PlaceAt(20);
-    ActOn(T::WantToAtk);
-    Tick();
+    StartDelayedAttack();
     EXPECT_TRUE(Brain().isChangingState);
     EXPECT_EQ(npc->currentState, npc->idleState);
     int frames = TicksUntil(npc, npc->atkComboState[0], 60);
     EXPECT_NEAR(frames, 30, 2);
     EXPECT_FALSE(Brain().isChangingState);
+}
+
+// The step that was waiting out its action delay must not end the stun of a hit taken meanwhile.
+TEST_F(AIControlTest, AHitCancelsTheDelayedStepSoTheStunLastsItsLength) {
+    StartDelayedAttack();
+    ASSERT_TRUE(Brain().isChangingState);
+
+    HitData hit = *player->GetHitData(HitDataIndexName::ATK_COMBO_1);
+    hit.stunTime = 1.5f;
+    npc->OnGetHit(hit, Position(npc));
+    ASSERT_EQ(npc->currentState, npc->hitNormalState);
+    EXPECT_FALSE(Brain().isChangingState);
+    int frames = 0;
+    while (npc->currentState == npc->hitNormalState && frames < 200) {
+        Tick();
+        ++frames;
+    }
+    EXPECT_NEAR(static_cast<float>(frames) * kFrameStep, hit.stunTime, 2 * kFrameStep);
+    EXPECT_NE(npc->currentState, npc->atkComboState[0]);
 }
 
 TEST_F(AIControlTest, ThinkDelayRunsBetweenPickingAndActing) {

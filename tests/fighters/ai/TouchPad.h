@@ -18,7 +18,15 @@ public:
     void Step() {
         BaseCharacter* me = floor_.player;
         BasicState* s = me->currentState;
-        if (s != me->idleState && s != me->moveState && s != me->chargeEnergyState) return;
+        if (s != me->idleState && s != me->moveState && s != me->chargeEnergyState) {
+            readyIn_ = kReactionFrames;
+            return;
+        }
+        // A thumb needs a moment after each move; without it the pad would lock the computer in hit stun.
+        if (readyIn_ > 0) {
+            --readyIn_;
+            return;
+        }
         if (task_ == T::None) {
             task_ = AIDecision::ChooseNewTask(level_, Situation());
             return;
@@ -36,6 +44,8 @@ public:
     }
 
 private:
+    static constexpr int kReactionFrames = 12;  // 0.2 s
+
     float Distance() const {
         return engine::Vector3::Distance(floor_.player->transform()->position(), floor_.npc->transform()->position());
     }
@@ -72,6 +82,7 @@ private:
     ConfigAIRecord level_;
     T task_ = T::None;
     int chargeFrames_ = 0;
+    int readyIn_ = 0;
 };
 
 }  // namespace aitest

@@ -1,10 +1,13 @@
 #include "StateFixture.h"
 
+#include "engine/physics/Collider2D.h"
 #include "fighters/BattleInformation.h"
 #include "fighters/states/CharacterBlockState.h"
 #include "fighters/states/CharacterChargeEnergyState.h"
 #include "fighters/states/CharacterCounterState.h"
 #include "fighters/states/CharacterIdleState.h"
+#include "skills/AutoDisableBodyCollider.h"
+#include "skills/SkillTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +130,28 @@ TEST_F(DefenceTest, ACounterableHitIsAnsweredWithTheRecordsSpawnedInTime) {
     }
     EXPECT_NEAR(t + SecondsIn(player, player->counterState, 1), 0.45f, 2 * kStep);
     EXPECT_EQ(State(player), S::IdleStateID);
+}
+
+// Each counter's collider helper gives the hurt box back and then goes: none is left after five counters.
+TEST_F(DefenceTest, CollidersHelpersOfCountersDoNotPileUp) {
+    RegisterSkillTemplates();
+    CounterStateData& record = player->currentPowerData()->counterStateData;
+    record.projectile = {Projectile{"Skills/AutoDisableBodyCollider", 0, {}}};
+    record.particleFx.clear();
+    player->LoadStateData();
+    auto helpers = [&] { return app->FindObjectsOfType<AutoDisableBodyCollider>().size(); };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EnterCounterFromCharge();
+        player->OnGetHit(Hit(HitType::Normal), Position(player));
+        Seconds(0.1f);
+        EXPECT_EQ(helpers(), 1u);
+        EXPECT_FALSE(player->bodyCollider()->enabled());
+        ASSERT_GE(SecondsUntil(player, player->idleState, 1), 0);
+        Seconds(0.6f);
+        EXPECT_TRUE(player->bodyCollider()->enabled());
+        EXPECT_EQ(helpers(), 0u);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace teamtest {
 namespace {
 
@@ -103,9 +105,14 @@ TEST_F(TeamTest, HpAndKiBoostersOfThePlayer) {
         EXPECT_EQ(HP(player), c.hp);
         EXPECT_EQ(player->maxHP(), c.maxHp);
         EXPECT_EQ(KI(player), c.kiBooster ? playerInfo->TotalMaxKi : playerInfo->TotalMaxKi / 2);
+        float hudFill = -1;
+        auto hud = std::exchange(playerInfo->UpdateHP, [&hudFill](float fill) { hudFill = fill; });
         ASSERT_TRUE(player->PowerUpLevel());
+        playerInfo->UpdateHP = hud;
         EXPECT_EQ(HP(player), c.hpAfterPowerUp);
         EXPECT_EQ(player->maxHP(), c.maxHpAfterPowerUp);
+        EXPECT_FLOAT_EQ(hudFill, static_cast<float>(c.hpAfterPowerUp) / static_cast<float>(c.maxHpAfterPowerUp))
+            << "the HUD bar shows the HP over the new maximum";
         EXPECT_FALSE(player->PowerUpLevel()) << "no level beyond the last";
         EXPECT_EQ(player->maxHP(), c.maxHpAfterPowerUp);
         Retire();
@@ -157,6 +164,9 @@ TEST_F(TeamTest, PowerBoosterRaisesTheDamageTheComputerTakes) {
         {true, 10, 13},
         {true, 5, 6},  // 6.5 to even
         {true, 15, 20},  // 19.5 to even
+        {true, 25, 32},  // 32.5 to even
+        {true, 95, 124},  // 123.5: a single-precision product falls just below the half
+        {true, 175, 228},
         {true, 0, 0},
     };
     for (const auto& c : cases) {
