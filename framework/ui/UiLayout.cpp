@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -61,6 +62,11 @@ auto FindIn(const Table& table, std::string_view name) -> std::optional<decltype
     for (const auto& [key, value] : table)
         if (key == name) return value;
     return std::nullopt;
+}
+
+bool NegativeSize(const json& element) {
+    const json& size = element.value("size", json());
+    return size.is_array() && std::any_of(size.begin(), size.end(), [](const json& v) { return v.is_number() && v.get<float>() < 0; });
 }
 
 bool DrawsImage(Kind kind) { return kind == Kind::Panel || kind == Kind::Image || kind == Kind::Shape || kind == Kind::Button; }
@@ -323,7 +329,7 @@ private:
         if (name.empty()) return Skip(r, "has no name");
         auto kind = FindIn(kKinds, r.Text("kind", "group"));
         if (!kind) return Skip(r, "has an unknown kind");
-        if (auto size = r.Vec2("size"); size && (size->x < 0 || size->y < 0)) return Skip(r, "has a negative size");
+        if (NegativeSize(element)) return Skip(r, "has a negative size");
 
         Look look = LookOf(r, *kind);
         bool raycast = r.Value("raycast", *kind == Kind::Panel || *kind == Kind::Button);

@@ -46,10 +46,11 @@ std::optional<engine::Color> ParseArray(const json& value) {
     return engine::Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
+// Without a theme file every name takes its default; that was warned about once.
 template <typename Map>
-const typename Map::mapped_type* Lookup(const Map& map, std::string_view name, std::string_view what, std::string_view where) {
+const typename Map::mapped_type* Lookup(const Map& map, std::string_view name, std::string_view what, std::string_view where, bool read) {
     if (auto it = map.find(name); it != map.end()) return &it->second;
-    engine::Log::Error("{}: unknown theme {} '{}'", where.empty() ? UiTheme::kPath : where, what, name);
+    if (read) engine::Log::Error("{}: unknown theme {} '{}'", where.empty() ? UiTheme::kPath : where, what, name);
     return nullptr;
 }
 
@@ -107,6 +108,7 @@ bool ReadButtonStyle(const UiTheme& theme, const json& entry, UiButtonStyle& sty
 
 UiTheme UiTheme::FromJson(const json& document, std::string_view file) {
     UiTheme theme;
+    theme.read_ = true;
     if (!document.is_object()) {
         engine::Log::Error("{}: not a theme object", file);
         return theme;
@@ -150,7 +152,10 @@ const UiTheme& UiTheme::Current() {
     static std::shared_ptr<const json> source;
     static UiTheme theme;
     static bool read = false;
-    auto document = engine::Resources::LoadJson(kPath);
+    // A missing theme is left to the defaults with a warning: tools and tests run without one.
+    std::shared_ptr<const json> document;
+    if (engine::Resources::Resolve(kPath, ".json")) document = engine::Resources::LoadJson(kPath);
+    if (!document && !read) engine::Log::Warning("{} not found, screens take the default look", kPath);
     if (!read || document != source) {
         source = document;
         theme = document ? FromJson(*document, kPath) : UiTheme{};
@@ -160,29 +165,29 @@ const UiTheme& UiTheme::Current() {
 }
 
 engine::Color UiTheme::Color(std::string_view name, std::string_view where) const {
-    const auto* found = Lookup(palette_, name, "colour", where);
+    const auto* found = Lookup(palette_, name, "colour", where, read_);
     return found ? *found : engine::Color::White();
 }
 
 int UiTheme::FontSize(std::string_view name, std::string_view where) const {
-    const auto* found = Lookup(type_, name, "type size", where);
+    const auto* found = Lookup(type_, name, "type size", where, read_);
     return found ? *found : kDefaultFontSize;
 }
 
 const UiPanelStyle& UiTheme::Panel(std::string_view name, std::string_view where) const {
     static const UiPanelStyle fallback;
-    const auto* found = Lookup(panels_, name, "panel style", where);
+    const auto* found = Lookup(panels_, name, "panel style", where, read_);
     return found ? *found : fallback;
 }
 
 const UiButtonStyle& UiTheme::Button(std::string_view name, std::string_view where) const {
     static const UiButtonStyle fallback;
-    const auto* found = Lookup(buttons_, name, "button style", where);
+    const auto* found = Lookup(buttons_, name, "button style", where, read_);
     return found ? *found : fallback;
 }
 
 engine::Color UiTheme::Card(std::string_view name, std::string_view where) const {
-    const auto* found = Lookup(cards_, name, "card colour", where);
+    const auto* found = Lookup(cards_, name, "card colour", where, read_);
     return found ? *found : engine::Color::White();
 }
 

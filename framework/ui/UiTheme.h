@@ -54,7 +54,7 @@ public:
     bool HasCard(std::string_view name) const { return cards_.count(name) > 0; }
 
     // By name; unknown names log one line (naming `where`, the asking file and element) and give the default:
-    // white, kDefaultFontSize, a plain white style.
+    // white, kDefaultFontSize, a plain white style. Without a theme file every name quietly takes the default.
     engine::Color Color(std::string_view name, std::string_view where = "") const;
     int FontSize(std::string_view name, std::string_view where = "") const;
     const UiPanelStyle& Panel(std::string_view name, std::string_view where = "") const;
@@ -75,6 +75,7 @@ private:
     std::map<std::string, UiButtonStyle, std::less<>> buttons_;
     std::map<std::string, engine::Color, std::less<>> cards_;
     std::shared_ptr<const nlohmann::json> textures_;
+    bool read_ = false;  // from a theme file
 };
 
 // A colour literal, without palette names: [r, g, b(, a)] or "#RRGGBB(AA)".
