@@ -46,6 +46,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,18 +58,18 @@ class Transform;
 namespace Corvane::UI {
 
 class UiTheme;
+struct UiLayoutSpec;
 
 // A built layout: its root and its elements by path. Lookups that fail log one line naming the layout file
 // and the path, and give null.
 class UiLayoutView {
 public:
     UiLayoutView() = default;
-    UiLayoutView(std::string file, engine::GameObject* root, std::map<std::string, engine::GameObject*, std::less<>> elements)
-        : file_(std::move(file)), root_(root), elements_(std::move(elements)) {}
+    UiLayoutView(std::shared_ptr<const UiLayoutSpec> layout, std::vector<engine::GameObject*> elements);
 
-    const std::string& file() const { return file_; }
-    engine::GameObject* root() const { return root_; }
-    bool Has(std::string_view path) const { return elements_.count(path) > 0; }
+    const std::string& file() const;
+    engine::GameObject* root() const { return elements_.empty() ? nullptr : elements_.front(); }
+    bool Has(std::string_view path) const { return Place(path) >= 0; }
     engine::GameObject* Find(std::string_view path) const;
     // The element's component of type T (a graphic, a button, a rectangle ...).
     template <typename T>
@@ -86,11 +87,11 @@ public:
     }
 
 private:
+    int Place(std::string_view path) const;
     void LogMissing(std::string_view path, std::string_view what) const;
 
-    std::string file_;
-    engine::GameObject* root_ = nullptr;
-    std::map<std::string, engine::GameObject*, std::less<>> elements_;
+    std::shared_ptr<const UiLayoutSpec> layout_;
+    std::vector<engine::GameObject*> elements_;  // depth-first, the root first; null where nothing was built
 };
 
 // Code that fills a slot element, by the slot's path.
@@ -101,10 +102,11 @@ public:
     // Adds the screen's behaviour to the built layout and binds it to its elements.
     using Binder = std::function<void(const UiLayoutView& view)>;
 
-    // Builds the layout at a resource path ("UI/MainMenu" reads assets/UI/MainMenu.json). A file that is
-    // missing or does not parse logs one line and gives an empty root named after the path.
+    // Builds the layout at a resource path ("UI/MainMenu" reads assets/UI/MainMenu.json). The file is read into
+    // records once per loaded document and theme, so its faults are logged once and later builds only make
+    // objects. A file that is missing or does not parse logs one line and gives an empty root named after the path.
     static UiLayoutView Build(std::string_view path, engine::Transform* parent, const UiSlotBuilders& slots = {});
-    // Builds a layout document; `file` names it in log lines.
+    // Builds a layout document, read afresh; `file` names it in log lines.
     static UiLayoutView Build(const nlohmann::json& document, std::string_view file, engine::Transform* parent,
                               const UiSlotBuilders& slots = {});
     static UiLayoutView Build(const nlohmann::json& document, std::string_view file, engine::Transform* parent,

@@ -107,8 +107,10 @@ bool ReadButtonStyle(const UiTheme& theme, const json& entry, UiButtonStyle& sty
 }  // namespace
 
 UiTheme UiTheme::FromJson(const json& document, std::string_view file) {
+    static std::uint64_t themesRead = 0;
     UiTheme theme;
     theme.read_ = true;
+    theme.generation_ = ++themesRead;
     if (!document.is_object()) {
         engine::Log::Error("{}: not a theme object", file);
         return theme;

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,6 +62,9 @@ public:
     const UiButtonStyle& Button(std::string_view name, std::string_view where = "") const;
     engine::Color Card(std::string_view name, std::string_view where = "") const;
 
+    // Different for every theme read in the run, so what was made from one theme can tell it is stale.
+    std::uint64_t Generation() const { return generation_; }
+
     // Registers the theme's shared generated textures that are not registered yet.
     void RegisterTextures() const;
 
@@ -76,6 +80,7 @@ private:
     std::map<std::string, engine::Color, std::less<>> cards_;
     std::shared_ptr<const nlohmann::json> textures_;
     bool read_ = false;  // from a theme file
+    std::uint64_t generation_ = 0;
 };
 
 // A colour literal, without palette names: [r, g, b(, a)] or "#RRGGBB(AA)".
