@@ -99,7 +99,6 @@ public:
 
     std::string Where() const { return std::string(file_) + ": element '" + path_ + "'"; }
     const UiTheme& theme() const { return theme_; }
-    const json& raw() const { return e_; }
 
 private:
     const json& e_;
