@@ -1,6 +1,7 @@
 #pragma once
-// Small builders for the code-made screens: rectangles placed on an anchor of their parent, full-screen
-// roots and images, rounded panels and labels, all in canvas units of the 1920 x 1080 reference.
+// Small builders for the screens still made in code: rectangles placed on an anchor of their parent, full-screen
+// roots and images, rounded panels and labels, all in canvas units of the 1920 x 1080 reference. New screens are
+// layout files built by framework/ui/UiLayout.h; what is left here goes once the last code-made screen moves.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
