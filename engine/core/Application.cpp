@@ -131,6 +131,8 @@ GameObject* Application::CreateGameObject(std::string name, Transform* parent) {
     if (parent) {
         go->transform()->parent_ = parent;
         parent->children_.push_back(go->transform());
+        ++Transform::changeStamp_;
+        GameObject::StructureChanged();
     }
     return go;
 }
@@ -174,6 +176,7 @@ void Application::DisableBehaviour(Behaviour* b) {
 }
 
 void Application::OnBehaviourEnabledChanged(Behaviour* b) {
+    GameObject::StructureChanged();
     if (!b->awakened_ || !b->gameObject()->activeInHierarchy()) return;
     if (b->enabled_ && !b->enableCalled_)
         EnableBehaviour(b);
@@ -277,6 +280,7 @@ void Application::DestroyGameObjectNow(GameObject* root) {
             c->MarkDestroyed();
         }
         go->MarkDestroyed();
+        go->ForgetLookups();
     }
     for (GameObject* go : subtree) {
         std::size_t slot = go->slot_;
@@ -295,8 +299,9 @@ void Application::DestroyComponentNow(Component* component) {
         ReleaseBehaviour(b);
     }
     component->MarkDestroyed();
-    auto& list = component->gameObject()->components_;
-    std::erase_if(list, [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    GameObject* owner = component->gameObject();
+    std::erase_if(owner->components_, [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    owner->ForgetLookups();
 }
 
 void Application::ReleaseBehaviour(Behaviour* b) {

@@ -23,19 +23,23 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    ForgetLookups();
     Application::Current().OnComponentAdded(raw);
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+    if (activeStamp_ == structureStamp_) return activeInHierarchy_;
+    const Transform* parent = transform_->parent();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy());
+    activeStamp_ = structureStamp_;
+    return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    StructureChanged();
     Application::Current().OnHierarchyActiveMaybeChanged(this, was);
 }
 

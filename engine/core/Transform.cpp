@@ -46,9 +46,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void Transform::SetPosition(Vector3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 float Transform::rotation() const {
     float r = 0;
@@ -56,9 +54,7 @@ float Transform::rotation() const {
     return r;
 }
 
-void Transform::SetRotation(float worldDegrees) {
-    localRotation_ = worldDegrees - (parent_ ? parent_->rotation() : 0.0f);
-}
+void Transform::SetRotation(float worldDegrees) { SetLocalRotation(worldDegrees - (parent_ ? parent_->rotation() : 0.0f)); }
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = Vector3::one();
@@ -125,6 +121,8 @@ void Transform::Detach() {
     auto& s = parent_->children_;
     s.erase(std::find(s.begin(), s.end(), this));
     parent_ = nullptr;
+    ++changeStamp_;
+    GameObject::StructureChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -137,6 +135,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);
+        ++changeStamp_;
+        GameObject::StructureChanged();
         gameObject()->scene_ = nullptr;  // a child belongs to its root's scene
     } else {
         gameObject()->scene_ = oldScene;
