@@ -8,17 +8,18 @@ void TouchControlRig::LateUpdate() {
     MoveKnob();
 }
 
-// On an overlay canvas a UI element's world rectangle is its screen rectangle, origin bottom-left.
+// On an overlay canvas a UI element's world rectangle is its screen rectangle, origin bottom-left. The
+// canvas laid the widgets out earlier in this frame's late update.
 void TouchControlRig::HandOver() const {
     engine::TouchControls* controls = engine::TouchControls::Current();
     if (!controls) return;
     if (Stick) {
-        engine::ui::Rect area = Stick->WorldRect();
+        engine::ui::Rect area = Stick->WorldRectAsSynced();
         controls->SetStickArea(area.center(), area.width * 0.5f);
     }
     for (const Widget& widget : Buttons) {
         if (!widget.rect) continue;
-        engine::ui::Rect area = widget.rect->WorldRect();
+        engine::ui::Rect area = widget.rect->WorldRectAsSynced();
         controls->SetButtonArea(widget.button, widget.round ? engine::ScreenArea::Circle(area.center(), area.width * 0.5f)
                                                             : engine::ScreenArea::Rectangle(area.center(), {area.width, area.height}));
     }
