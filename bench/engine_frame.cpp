@@ -52,7 +52,8 @@ void BM_EngineFrame(benchmark::State& state) {
     for (int i = 0; i < kWaiters; ++i) engine::CreateGameObject("waiter")->AddComponent<Waiter>()->StartRoutine(WaitForever());
     app.Tick(1.0f / 60.0f);
     for (auto _ : state) app.Tick(1.0f / 60.0f);
-    state.counters["ns_per_object"] = benchmark::Counter(static_cast<double>(objects) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Seconds per object per frame.
+    state.counters["per_object"] = benchmark::Counter(objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Nanoseconds per object by (depth, objects), for the closing table.
@@ -63,10 +64,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            auto counter = run.counters.find("ns_per_object");
+            auto counter = run.counters.find("per_object");
             if (counter == run.counters.end()) continue;
             auto [objects, depth] = Args(run.benchmark_name());
-            gPerObject[{depth, objects}] = counter->second.value;
+            gPerObject[{depth, objects}] = counter->second.value * 1e9;
         }
         ConsoleReporter::ReportRuns(runs);
     }
