@@ -6,6 +6,8 @@
 
 #include "common/AllocationCounter.h"
 #include "common/FighterExchange.h"
+#include "common/Milestones.h"
+#include "common/Runner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "support/MatchDriver.h"
@@ -45,11 +47,6 @@ double TimeMicros(Step&& step) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
-bool Seen(const testsupport::MatchDriver& driver, const char* milestone) {
-    const auto& trace = driver.Trace();
-    return std::find(trace.begin(), trace.end(), std::string(milestone)) != trace.end();
-}
-
 void Headless() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -70,7 +67,7 @@ void BM_WholeMatch(benchmark::State& state) {
         }
         driver.PushVersus({0, 2}, {1, 4});
         for (int i = 0; i < kMaxFrames && !driver.ResultPushed(); ++i) {
-            bool fighting = Seen(driver, "fighters started") && !Seen(driver, "a winner");
+            bool fighting = benchsupport::Seen(driver, "fighters started") && !benchsupport::Seen(driver, "a winner");
             auto allocationsBefore = benchsupport::AllocationCount();
             frameMicros.push_back(TimeMicros([&] { driver.Step(); }));
             if (fighting) fightAllocations.push_back(static_cast<double>(benchsupport::AllocationCount() - allocationsBefore));
@@ -115,10 +112,7 @@ BENCHMARK(BM_TwoFightersAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!benchsupport::RunBenchmarks(argc, argv)) return 1;
     if (gFighters.median > 0 && gMatch.median > 0)
         std::printf("fight frame against two fighters alone: median %.1f / %.1f us = %.2f times, 99th percentile %.1f / %.1f us = %.2f times\n",
                     gMatch.median, gFighters.median, gMatch.median / gFighters.median, gMatch.p99, gFighters.p99,

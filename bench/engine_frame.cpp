@@ -3,6 +3,7 @@
 // N = 1000 to 64000 and D = 1 to 16; prints the cost per object at each size and its ratio to the cost per
 // object at 1000 objects of the same depth, measured in the same run.
 
+#include "common/Runner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -86,11 +88,8 @@ private:
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->ArgsProduct({{1000, 4000, 16000, 64000}, {1, 4, 16}});
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     PerObjectReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!benchsupport::RunBenchmarks(argc, argv, &reporter)) return 1;
     for (const auto& [key, nanos] : gPerObject) {
         auto base = gPerObject.find({key.first, 1000});
         if (base == gPerObject.end() || base->second <= 0) continue;

@@ -2,6 +2,8 @@
 // frame of the real game's fight (the battle scene over the menu scene, the HUD on top) drawn the same way;
 // prints the ratio of the fight frame to the synthetic scene measured in the same run.
 
+#include "common/Milestones.h"
+#include "common/Runner.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -87,11 +89,6 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(graphics.trianglesLastFrame());
 }
 
-bool Seen(const testsupport::MatchDriver& driver, const char* milestone) {
-    const auto& trace = driver.Trace();
-    return std::find(trace.begin(), trace.end(), std::string(milestone)) != trace.end();
-}
-
 // The match runs headless up to a frame of the fight; that frame is then drawn again and again through an
 // offscreen backend with its own render system and UI drawing, the game standing still.
 void BM_FightFrame(benchmark::State& state) {
@@ -105,9 +102,9 @@ void BM_FightFrame(benchmark::State& state) {
         return;
     }
     driver.PushVersus({0, 2}, {1, 4});
-    for (int i = 0; i < 60 * 60 && !Seen(driver, "fighters started"); ++i) driver.Step();
+    for (int i = 0; i < 60 * 60 && !benchsupport::Seen(driver, "fighters started"); ++i) driver.Step();
     for (int i = 0; i < kFightFramesIn; ++i) driver.Step();
-    if (!Seen(driver, "fighters started") || Seen(driver, "a winner")) {
+    if (!benchsupport::Seen(driver, "fighters started") || benchsupport::Seen(driver, "a winner")) {
         state.SkipWithError("the match was not in its fight");
         return;
     }
@@ -142,11 +139,8 @@ BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!benchsupport::RunBenchmarks(argc, argv, &reporter)) return 1;
     double synthetic = Median(gSyntheticMicros), fight = Median(gFightMicros);
     if (synthetic > 0 && fight > 0)
         std::printf("fight frame against the synthetic scene (medians of the repetitions): %.0f / %.0f us = %.2f times\n", fight,
