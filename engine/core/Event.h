@@ -38,9 +38,10 @@ public:
 
     Event() = default;
     // A copy shares the handlers, not the state of an invoke in progress.
-    Event(const Event& other) : slots_(other.slots_) {}
+    Event(const Event& other) : slots_(other.slots_) { EnsureLife(); }
     Event& operator=(const Event& other) {
         slots_ = other.slots_;
+        EnsureLife();
         return *this;
     }
     ~Event() {
@@ -51,9 +52,9 @@ public:
         auto slot = std::make_shared<Slot>();
         slot->handler = std::move(handler);
         slot->alive = std::make_shared<bool>(true);
-        if (!life_) life_ = std::make_shared<bool>(true);
         Compact();
         slots_.push_back(slot);
+        EnsureLife();
         return Subscription(slot->alive);
     }
 
@@ -90,6 +91,10 @@ private:
         Handler handler;
         std::shared_ptr<bool> alive;
     };
+    // Every event with handlers has its life flag (Invoke relies on it).
+    void EnsureLife() {
+        if (!life_ && !slots_.empty()) life_ = std::make_shared<bool>(true);
+    }
     void Compact() {
         compactPending_ = invoking_ > 0;
         if (!compactPending_) std::erase_if(slots_, [](const std::shared_ptr<Slot>& s) { return !*s->alive; });
