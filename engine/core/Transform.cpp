@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 Vector2 Rotate(Vector2 v, float degrees) {
+    if (degrees == 0) return v;  // most of the tree (the whole interface): no sine and cosine per level
     float r = degrees * Mathf::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
