@@ -10,7 +10,12 @@ namespace engine {
 namespace {
 
 Vector2 Rotate(Vector2 v, float degrees) {
-    if (degrees == 0) return v;  // most of the tree (the whole interface): no sine and cosine per level
+    // Most of the tree (the whole interface) has no rotation: no sine and cosine per level, with the very
+    // values the general form gives (cos 0 = 1, sin 0 = 0 with the sign of the angle, so signed zeros match too).
+    if (degrees == 0) {
+        float sine = std::signbit(degrees) ? -0.0f : 0.0f;
+        return {v.x - v.y * sine, v.x * sine + v.y};
+    }
     float r = degrees * Mathf::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
