@@ -8,12 +8,12 @@ void TouchControlRig::LateUpdate() {
     MoveKnob();
 }
 
-// On an overlay canvas a UI element's world rectangle is its screen rectangle, origin bottom-left. The
-// canvas laid the widgets out earlier in this frame's late update.
+// On an overlay canvas a UI element's world rectangle is its screen rectangle, origin bottom-left.
 void TouchControlRig::HandOver() const {
     engine::TouchControls* controls = engine::TouchControls::Current();
     if (!controls) return;
     if (Stick) {
+        // Laid out by the canvas earlier in this frame's late update.
         engine::ui::Rect area = Stick->WorldRectAsSynced();
         controls->SetStickArea(area.center(), area.width * 0.5f);
     }
