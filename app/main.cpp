@@ -100,6 +100,8 @@ bool FramesLeft(const engine::Application& app, const Options& options, long fra
     return !app.QuitRequested() && !gStopRequested && (!options.frames || frame < *options.frames);
 }
 
+bool IsLastFrame(const Options& options, long frame) { return options.frames && frame + 1 == *options.frames; }
+
 // Fixed steps, no display or sound device; the offscreen backend only when a screenshot is wanted.
 int RunHeadless(engine::Application& app, const Options& options) {
     engine::NullRenderBackend nothing(kScreenSize);
@@ -116,7 +118,14 @@ int RunHeadless(engine::Application& app, const Options& options) {
     for (; FramesLeft(app, options, frame); ++frame) {
         if (options.tap && frame == options.tap->frame) script.PointerDown(0, options.tap->at);
         if (options.tap && frame == options.tap->frame + 1) script.PointerUp(0, options.tap->at);
+        // Only the written frame is drawn; everything else (particles, layout) runs without drawing.
+        graphics.SetDrawing(IsLastFrame(options, frame));
         app.Tick(kHeadlessStep);
+    }
+    // Stopped before the planned last frame (a quit or a signal): draw the state as it stands.
+    if (offscreen && !graphics.drewLastFrame()) {
+        graphics.SetDrawing(true);
+        graphics.RenderFrame();
     }
     app.NotifyQuit();
     engine::Log::Info("Stopped after {} frames", frame);

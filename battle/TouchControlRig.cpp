@@ -15,12 +15,13 @@ void TouchControlRig::HandOver() const {
     engine::TouchControls* controls = engine::TouchControls::Current();
     if (!controls) return;
     if (Stick) {
-        engine::ui::Rect area = Stick->WorldRect();
+        // Laid out by the canvas earlier in this frame's late update.
+        engine::ui::Rect area = Stick->WorldRectAsSynced();
         controls->SetStickArea(area.center(), area.width * 0.5f);
     }
     for (const Widget& widget : Buttons) {
         if (!widget.rect) continue;
-        engine::ui::Rect area = widget.rect->WorldRect();
+        engine::ui::Rect area = widget.rect->WorldRectAsSynced();
         controls->SetButtonArea(widget.button, widget.round ? engine::ScreenArea::Circle(area.center(), area.width * 0.5f)
                                                             : engine::ScreenArea::Rectangle(area.center(), {area.width, area.height}));
     }

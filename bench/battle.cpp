@@ -1,7 +1,13 @@
 // Cost of a frame of a whole match: the game's menu scene with the battle scene over it, a 2-against-2
 // versus match from the versus screen to the result, the player's side steered by the test pilot and the
-// computer's by its AI. Reports the median and the 99th percentile of the frame cost in microseconds.
+// computer's by its AI. Reports the median and the 99th percentile of the frame cost in microseconds, the
+// same for two fighters alone on the test floor played before each match and the ratios between them, and the heap
+// allocations of the frames of the fight itself (from the fighters' start to the first fighter out).
 
+#include "common/AllocationCounter.h"
+#include "common/FighterExchange.h"
+#include "common/Milestones.h"
+#include "common/Runner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "support/MatchDriver.h"
@@ -10,13 +16,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <numeric>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kMaxFrames = 60 * 60 * 5;  // five minutes of game time
+constexpr int kFighterFrames = 3000;
 
 double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
@@ -25,38 +34,91 @@ double Percentile(std::vector<double> values, double p) {
     return values[index];
 }
 
-void BM_WholeMatch(benchmark::State& state) {
-    // Headless: no window and no sound device.
+struct FrameCosts {
+    double median = 0, p99 = 0;
+    static FrameCosts Of(const std::vector<double>& micros) { return {Percentile(micros, 0.5), Percentile(micros, 0.99)}; }
+};
+FrameCosts gMatch, gFighters;
+
+template <typename Step>
+double TimeMicros(Step&& step) {
+    auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Headless() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Log::SetConsoleEnabled(false);
-    std::vector<double> frameMicros;
-    bool finished = true;
-    // The whole match is timed, set-up included; the frames are timed one by one for the report.
+}
+
+// Two fighters on the test floor for a while: the reference frames.
+bool PlayFighters(std::vector<double>& frameMicros) {
+    engine::Application app;
+    benchsupport::FighterExchange exchange(app);
+    if (!exchange.Ready()) return false;
+    for (int i = 0; i < kFighterFrames; ++i) frameMicros.push_back(TimeMicros([&] { exchange.Step(); }));
+    return true;
+}
+
+// The whole match; the frames of the fight itself also count their allocations.
+bool PlayMatch(std::vector<double>& frameMicros, std::vector<double>& fightAllocations) {
+    engine::Application app;
+    testsupport::MatchDriver driver(app);
+    if (!driver.StartGame()) return false;
+    driver.PushVersus({0, 2}, {1, 4});
+    for (int i = 0; i < kMaxFrames && !driver.ResultPushed(); ++i) {
+        bool fighting = benchsupport::Seen(driver, "fighters started") && !benchsupport::Seen(driver, "a winner");
+        auto allocationsBefore = benchsupport::AllocationCount();
+        frameMicros.push_back(TimeMicros([&] { driver.Step(); }));
+        if (fighting) fightAllocations.push_back(static_cast<double>(benchsupport::AllocationCount() - allocationsBefore));
+    }
+    return driver.ResultPushed();
+}
+
+// Each iteration plays the fighters alone and then the match, so both see the same load of the machine.
+void BM_WholeMatch(benchmark::State& state) {
+    Headless();
+    std::vector<double> frameMicros, fighterMicros, fightAllocations;
     for (auto _ : state) {
-        engine::Application app;
-        testsupport::MatchDriver driver(app);
-        if (!driver.StartGame()) {
-            state.SkipWithError("the game did not reach the main menu");
+        if (!PlayFighters(fighterMicros)) {
+            state.SkipWithError("the fighters did not set up");
             return;
         }
-        driver.PushVersus({0, 2}, {1, 4});
-        for (int i = 0; i < kMaxFrames && !driver.ResultPushed(); ++i) {
-            auto start = std::chrono::steady_clock::now();
-            driver.Step();
-            frameMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        if (!PlayMatch(frameMicros, fightAllocations)) {
+            state.SkipWithError("the match did not reach its result");
+            return;
         }
-        finished = finished && driver.ResultPushed();
     }
-    if (!finished) state.SkipWithError("a match did not reach its result");
-    double median = Percentile(frameMicros, 0.5), p99 = Percentile(frameMicros, 0.99);
+    gMatch = FrameCosts::Of(frameMicros);
+    gFighters = FrameCosts::Of(fighterMicros);
+    double meanAllocations = fightAllocations.empty() ? 0
+        : std::accumulate(fightAllocations.begin(), fightAllocations.end(), 0.0) / static_cast<double>(fightAllocations.size());
     state.counters["frames"] = static_cast<double>(frameMicros.size());
-    state.counters["median_us"] = median;
-    state.counters["p99_us"] = p99;
-    std::printf("battle frame cost: median %.1f us, 99th percentile %.1f us over %zu frames\n", median, p99, frameMicros.size());
+    state.counters["median_us"] = gMatch.median;
+    state.counters["p99_us"] = gMatch.p99;
+    state.counters["fighters_median_us"] = gFighters.median;
+    state.counters["fighters_p99_us"] = gFighters.p99;
+    state.counters["fight_allocs_median"] = Percentile(fightAllocations, 0.5);
+    state.counters["fight_allocs_mean"] = meanAllocations;
+    std::printf("battle frame cost: median %.1f us, 99th percentile %.1f us over %zu frames\n", gMatch.median, gMatch.p99,
+                frameMicros.size());
+    std::printf("two fighters alone: median %.1f us, 99th percentile %.1f us over %zu frames\n", gFighters.median, gFighters.p99,
+                fighterMicros.size());
+    std::printf("allocations per fight frame: median %.0f, mean %.2f, most %.0f over %zu frames\n", Percentile(fightAllocations, 0.5),
+                meanAllocations, Percentile(fightAllocations, 1.0), fightAllocations.size());
 }
 
 }  // namespace
 
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    if (!benchsupport::RunBenchmarks(argc, argv)) return 1;
+    if (gFighters.median > 0 && gMatch.median > 0)
+        std::printf("fight frame against two fighters alone: median %.1f / %.1f us = %.2f times, 99th percentile %.1f / %.1f us = %.2f times\n",
+                    gMatch.median, gFighters.median, gMatch.median / gFighters.median, gMatch.p99, gFighters.p99,
+                    gMatch.p99 / gFighters.p99);
+    return 0;
+}

@@ -15,11 +15,6 @@ Application* gCurrent = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr double kStepEpsilon = 1e-9;
 
-struct WeakObject {
-    std::shared_ptr<LifeToken> life;
-    Object* object;
-    Object* get() const { return life && life->alive ? object : nullptr; }
-};
 
 void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) {
     out.push_back(root);
@@ -44,6 +39,7 @@ Application::~Application() {
     routines_.Clear();
     objects_.clear();
     behaviours_.clear();
+    runChecks_.clear();
     gCurrent = nullptr;
 }
 
@@ -107,9 +103,13 @@ void Application::ForEachLiveBehaviour(F&& f) {
     std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || b->destroyRequested_ || b->gameObject()->IsDestroyRequested() || !b->isActiveAndEnabled()) continue;
-        if (!EnsureStarted(b)) continue;
-        f(b);
+        if (!b) continue;
+        if (runChecks_[i].stamp != GameObject::StructureStamp()) {
+            bool runs = !b->destroyRequested_ && !b->gameObject()->IsDestroyRequested() && b->isActiveAndEnabled();
+            if (runs && !EnsureStarted(b)) continue;
+            runChecks_[i] = {GameObject::StructureStamp(), runs};  // read after Start, which may change things
+        }
+        if (runChecks_[i].runs) f(b);
     }
 }
 
@@ -131,6 +131,8 @@ GameObject* Application::CreateGameObject(std::string name, Transform* parent) {
     if (parent) {
         go->transform()->parent_ = parent;
         parent->children_.push_back(go->transform());
+        ++Transform::changeStamp_;
+        GameObject::StructureChanged();
     }
     return go;
 }
@@ -140,6 +142,7 @@ void Application::OnComponentAdded(Component* component) {
     if (!b) return;
     b->updateIndex_ = behaviours_.size();
     behaviours_.push_back(b);
+    runChecks_.emplace_back();
     if (buildDepth_ > 0)
         pendingWake_.push_back(b);
     else
@@ -158,6 +161,7 @@ void Application::EndBuild() {
 void Application::Wake(Behaviour* b) {
     if (b->awakened_ || b->IsDestroyed() || !b->gameObject()->activeInHierarchy()) return;
     b->awakened_ = true;
+    GameObject::StructureChanged();
     b->Awake();
     if (!b->IsDestroyed() && b->enabled_ && !b->enableCalled_ && b->gameObject()->activeInHierarchy())
         EnableBehaviour(b);
@@ -174,6 +178,7 @@ void Application::DisableBehaviour(Behaviour* b) {
 }
 
 void Application::OnBehaviourEnabledChanged(Behaviour* b) {
+    GameObject::StructureChanged();
     if (!b->awakened_ || !b->gameObject()->activeInHierarchy()) return;
     if (b->enabled_ && !b->enableCalled_)
         EnableBehaviour(b);
@@ -219,6 +224,7 @@ void Application::Destroy(Object* object, float delaySeconds) {
     }
     if (object->destroyRequested_) return;
     object->destroyRequested_ = true;
+    GameObject::StructureChanged();
     pendingDestroy_.push_back(object);
 }
 
@@ -232,18 +238,20 @@ void Application::DestroyImmediate(Object* object) {
 
 void Application::ProcessDestroys() {
     double now = Time::timeAsDouble();
-    std::vector<WeakObject> due;
+    std::vector<TimedDestroy>& due = dueDestroys_;
+    due.clear();
     std::erase_if(timedDestroy_, [&](const TimedDestroy& d) {
         if (!d.life->alive) return true;
         if (now + 1e-6 < d.due) return false;
-        due.push_back({d.life, d.object});
+        due.push_back(d);
         return true;
     });
     for (auto& d : due)
-        if (Object* o = d.get()) Destroy(o);
+        if (d.life->alive) Destroy(d.object);
+    due.clear();
 
     // Destroying may ask for more destroys; they are handled in the same pass.
-    std::vector<WeakObject> pending;
+    std::vector<WeakObject>& pending = destroyingNow_;
     while (!pendingDestroy_.empty()) {
         pending.clear();
         for (Object* o : pendingDestroy_) pending.push_back({o->Life(), o});
@@ -251,6 +259,7 @@ void Application::ProcessDestroys() {
         for (auto& w : pending)
             if (Object* o = w.get()) DestroyImmediate(o);
     }
+    pending.clear();
 }
 
 void Application::DestroyGameObjectNow(GameObject* root) {
@@ -277,6 +286,7 @@ void Application::DestroyGameObjectNow(GameObject* root) {
             c->MarkDestroyed();
         }
         go->MarkDestroyed();
+        go->ForgetLookups();
     }
     for (GameObject* go : subtree) {
         std::size_t slot = go->slot_;
@@ -295,8 +305,9 @@ void Application::DestroyComponentNow(Component* component) {
         ReleaseBehaviour(b);
     }
     component->MarkDestroyed();
-    auto& list = component->gameObject()->components_;
-    std::erase_if(list, [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    GameObject* owner = component->gameObject();
+    std::erase_if(owner->components_, [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    owner->ForgetLookups();
 }
 
 void Application::ReleaseBehaviour(Behaviour* b) {
@@ -311,8 +322,16 @@ void Application::Compact() {
     dirty_ = false;
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
     for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
-    std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateIndex_ = i;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        if (!behaviours_[i]) continue;
+        behaviours_[kept] = behaviours_[i];
+        runChecks_[kept] = runChecks_[i];
+        behaviours_[kept]->updateIndex_ = kept;
+        ++kept;
+    }
+    behaviours_.resize(kept);
+    runChecks_.resize(kept);
 }
 
 std::size_t Application::ObjectCount() const {

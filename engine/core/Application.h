@@ -9,6 +9,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -113,6 +114,11 @@ private:
         Object* object;
         double due;
     };
+    struct WeakObject {
+        std::shared_ptr<LifeToken> life;
+        Object* object;
+        Object* get() const { return life && life->alive ? object : nullptr; }
+    };
     struct SceneEntry {
         std::string name;
         SceneManager::Builder builder;
@@ -138,9 +144,18 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where destroyed
     std::vector<Behaviour*> behaviours_;                 // creation order; null where destroyed
+    // Beside each behaviour: whether it runs (started, enabled, active, not being destroyed) as of a structure
+    // stamp, so the frame's passes need not reach into the behaviour and its object while nothing changed.
+    struct RunCheck {
+        std::uint64_t stamp = 0;
+        bool runs = false;
+    };
+    std::vector<RunCheck> runChecks_;
     std::vector<Behaviour*> pendingWake_;
     std::vector<Object*> pendingDestroy_;
     std::vector<TimedDestroy> timedDestroy_;
+    std::vector<TimedDestroy> dueDestroys_;  // scratch of the end-of-frame pass, kept for its capacity
+    std::vector<WeakObject> destroyingNow_;  // the same
     std::vector<SceneRequest> sceneRequests_;
     std::map<int, SceneEntry> sceneBuilders_;
     std::vector<std::unique_ptr<Scene>> scenes_;

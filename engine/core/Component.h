@@ -11,7 +11,7 @@ class Transform;
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
 
     template <typename T>
     T* GetComponent() const;
@@ -26,6 +26,7 @@ public:
 private:
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, kept here: updates reach it without a stop at the object
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
 
@@ -14,6 +13,7 @@ GameObject::GameObject(std::string name, Scene* scene) : scene_(scene) {
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     transform_->gameObject_ = this;
+    transform_->Component::transform_ = transform_;
     components_.push_back(std::move(t));
 }
 
@@ -21,21 +21,26 @@ GameObject::~GameObject() = default;
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
+    component->transform_ = transform_;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    ForgetLookups();
     Application::Current().OnComponentAdded(raw);
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+    if (activeStamp_ == structureStamp_) return activeInHierarchy_;
+    const Transform* parent = transform_->parent();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy());
+    activeStamp_ = structureStamp_;
+    return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    StructureChanged();
     Application::Current().OnHierarchyActiveMaybeChanged(this, was);
 }
 

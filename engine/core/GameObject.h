@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,11 +31,15 @@ public:
         return raw;
     }
 
+    // A lookup in the object's small cache of answers; the scan runs once per type until components change.
     template <typename T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
-        return nullptr;
+        const void* key = &kComponentKey<T>;
+        for (const CachedLookup& l : lookups_)
+            if (l.key == key) return static_cast<T*>(l.component);
+        T* found = FindComponent<T>();
+        lookups_.push_back({key, found});
+        return found;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
@@ -77,6 +82,10 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
 
+    // Bumped whenever activity, parents or components change anywhere: what caches of them compare against.
+    static std::uint64_t StructureStamp() { return structureStamp_; }
+    static void StructureChanged() { ++structureStamp_; }
+
     // The scene of the root of this object's hierarchy.
     Scene* scene() const;
     int RootIndex() const;
@@ -86,6 +95,25 @@ private:
     friend class Transform;
     GameObject(std::string name, Scene* scene);
     void Attach(std::unique_ptr<Component> component);
+    // After a component was added or removed.
+    void ForgetLookups() {
+        lookups_.clear();
+        StructureChanged();
+    }
+
+    // One address per component type: the key of the lookup cache.
+    template <typename T>
+    static constexpr char kComponentKey = 0;
+    struct CachedLookup {
+        const void* key;
+        void* component;  // already cast to the type of the key; null when the object has none
+    };
+    template <typename T>
+    T* FindComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+        return nullptr;
+    }
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -100,6 +128,10 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    mutable bool activeInHierarchy_ = true;
+    mutable std::uint64_t activeStamp_ = 0;  // the structure stamp activeInHierarchy_ was computed at
+    mutable std::vector<CachedLookup> lookups_;
+    inline static std::uint64_t structureStamp_ = 1;
     Scene* scene_ = nullptr;  // set on roots only
     std::size_t slot_ = 0;    // place in the application's object list
 };

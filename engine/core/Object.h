@@ -26,16 +26,20 @@ public:
     // True once Destroy was asked for (the object still exists until the end of the frame).
     bool IsDestroyRequested() const { return destroyRequested_; }
     // True once the object has been destroyed; a Ref reads null from then on.
-    bool IsDestroyed() const { return !life_->alive; }
+    bool IsDestroyed() const { return destroyed_; }
 
     const std::shared_ptr<LifeToken>& Life() const { return life_; }
 
 protected:
-    void MarkDestroyed() { life_->alive = false; }
+    void MarkDestroyed() {
+        destroyed_ = true;
+        life_->alive = false;
+    }
     friend class Application;
     bool destroyRequested_ = false;
 
 private:
+    bool destroyed_ = false;  // the life token's answer, kept here so hot loops need not reach for the token
     std::string name_;
     std::uint64_t id_;
     std::shared_ptr<LifeToken> life_;

@@ -10,6 +10,12 @@ namespace engine {
 namespace {
 
 Vector2 Rotate(Vector2 v, float degrees) {
+    // Most of the tree (the whole interface) has no rotation: no sine and cosine per level, with the very
+    // values the general form gives (cos 0 = 1, sin 0 = 0 with the sign of the angle, so signed zeros match too).
+    if (degrees == 0) {
+        float sine = std::signbit(degrees) ? -0.0f : 0.0f;
+        return {v.x - v.y * sine, v.x * sine + v.y};
+    }
     float r = degrees * Mathf::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
@@ -46,9 +52,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void Transform::SetPosition(Vector3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 float Transform::rotation() const {
     float r = 0;
@@ -56,9 +60,7 @@ float Transform::rotation() const {
     return r;
 }
 
-void Transform::SetRotation(float worldDegrees) {
-    localRotation_ = worldDegrees - (parent_ ? parent_->rotation() : 0.0f);
-}
+void Transform::SetRotation(float worldDegrees) { SetLocalRotation(worldDegrees - (parent_ ? parent_->rotation() : 0.0f)); }
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = Vector3::one();
@@ -125,6 +127,8 @@ void Transform::Detach() {
     auto& s = parent_->children_;
     s.erase(std::find(s.begin(), s.end(), this));
     parent_ = nullptr;
+    ++changeStamp_;
+    GameObject::StructureChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -137,6 +141,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);
+        ++changeStamp_;
+        GameObject::StructureChanged();
         gameObject()->scene_ = nullptr;  // a child belongs to its root's scene
     } else {
         gameObject()->scene_ = oldScene;

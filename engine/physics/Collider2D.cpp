@@ -22,6 +22,11 @@ Bounds Collider2D::bounds() const {
     return {{c.x, c.y, worldZ_}, {2 * e.x, 2 * e.y, 0}};
 }
 
+void Collider2D::MarkShapeDirty() {
+    shapeDirty_ = true;
+    PhysicsWorld::Instance().NoteShapeChanged();
+}
+
 void Collider2D::OnEnable() { PhysicsWorld::Instance().Add(*this); }
 
 void Collider2D::OnDisable() { PhysicsWorld::Instance().Remove(*this); }

@@ -31,7 +31,7 @@ public:
 
 protected:
     virtual ColliderShape BuildShape(const TransformPose& pose) const = 0;
-    void MarkShapeDirty() { shapeDirty_ = true; }
+    void MarkShapeDirty();
 
 private:
     friend class PhysicsWorld;

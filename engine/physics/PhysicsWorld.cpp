@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Transform.h"
+
 namespace engine {
 
 // Never destroyed, so a collider that outlives static tear-down can still leave it.
@@ -28,6 +30,9 @@ void PhysicsWorld::Remove(Collider2D& collider) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    if (!shapeChanged_ && syncedAt_ == Transform::ChangeStamp()) return;
+    shapeChanged_ = false;
+    syncedAt_ = Transform::ChangeStamp();
     for (Collider2D* c : colliders_) {
         b2AABB before = c->shape_.aabb();
         if (c->RefreshShape()) MoveInTree(*c, before);

@@ -7,6 +7,7 @@
 
 #include <box2d/b2_dynamic_tree.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -17,8 +18,11 @@ public:
 
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
-    // Brings every collider's tree entry to its transform's current place; queries call it first.
+    // Brings every collider's tree entry to its transform's current place; queries call it first. Nothing is
+    // checked while no transform and no collider changed since the last sync.
     void SyncTransforms();
+    // A collider's size, offset or shape changed.
+    void NoteShapeChanged() { shapeChanged_ = true; }
     void Refresh(const Collider2D& collider);
     std::size_t ColliderCount() const { return colliders_.size(); }
 
@@ -54,6 +58,8 @@ private:
 
     b2DynamicTree tree_;
     std::vector<Collider2D*> colliders_;
+    std::uint64_t syncedAt_ = 0;  // the transform change stamp of the last sync
+    bool shapeChanged_ = true;
 };
 
 }  // namespace engine

@@ -24,7 +24,9 @@ public:
     // the index the next added vertex gets.
     int Begin(const Texture* texture, BlendMode blend);
     void AddVertex(Vector2 position, Color32 color, Vector2 uv = {}) { vertices_.push_back({position, color, uv}); }
+    // A triangle whose three corners are fully transparent changes no pixel in either blend: it is dropped.
     void AddTriangle(int a, int b, int c) {
+        if (IsInvisible(a) && IsInvisible(b) && IsInvisible(c)) return;
         indices_.push_back(a);
         indices_.push_back(b);
         indices_.push_back(c);
@@ -39,6 +41,11 @@ public:
     std::size_t trianglesDrawn() const { return trianglesDrawn_; }
 
 private:
+    bool IsInvisible(int vertex) const {
+        auto i = static_cast<std::size_t>(vertex);
+        return vertex >= 0 && i < vertices_.size() && vertices_[i].color.a == 0;
+    }
+
     RenderBackend* backend_;
     const Texture* texture_ = nullptr;
     BlendMode blend_ = BlendMode::Alpha;

@@ -20,20 +20,28 @@ Graphics::Graphics(Application& app, RenderBackend& backend)
 void Graphics::RenderFrame() {
     PixelSize size = backend_->OutputSize();
     Screen::SetSize(size.width, size.height);
-    if (!backend_->DrawsAnything()) return;
+    drewLastFrame_ = drawing_ && backend_->DrawsAnything();
+    if (!drewLastFrame_) return;
 
     std::size_t trianglesBefore = drawList_.trianglesDrawn();
     backend_->BeginFrame();
-    std::vector<Camera*> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    if (cameras.empty() || cameras.front()->clearFlags != CameraClearFlags::SolidColor) backend_->Clear(Color::Black());
+    cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::size_t first = FirstVisibleCamera(cameras_);
+    if (first == cameras_.size() || cameras_[first]->clearFlags != CameraClearFlags::SolidColor) backend_->Clear(Color::Black());
     SortRenderers();
-    for (Camera* camera : cameras) DrawCamera(*camera);
+    for (std::size_t i = first; i < cameras_.size(); ++i) DrawCamera(*cameras_[i]);
     overlays_.Invoke(drawList_);
     drawList_.SetClip(std::nullopt);
     drawList_.Flush();
     backend_->EndFrame();
     trianglesLastFrame_ = drawList_.trianglesDrawn() - trianglesBefore;
+}
+
+std::size_t Graphics::FirstVisibleCamera(const std::vector<Camera*>& cameras) {
+    for (std::size_t i = cameras.size(); i-- > 0;)
+        if (cameras[i]->clearFlags == CameraClearFlags::SolidColor) return i;
+    return 0;
 }
 
 void Graphics::SortRenderers() {

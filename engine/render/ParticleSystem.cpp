@@ -15,6 +15,7 @@ namespace {
 constexpr float kMinDuration = 1e-3f;
 // Float steps add up a hair short of whole counts.
 constexpr double kCountEpsilon = 1e-4;
+constexpr int kReservedParticles = 256;
 
 const std::shared_ptr<const Texture>& DefaultDot() {
     static const std::shared_ptr<const Texture> dot = TextureFactory::Circle(32, Color::White(), 0.8f);
@@ -126,6 +127,8 @@ void ParticleSystem::Spawn() {
         p.position = toWorld.Apply(p.position);
         p.velocity = toWorld.ApplyVector(p.velocity);
     }
+    // Room for the usual burst at once, not a growth step every few particles.
+    if (particles_.capacity() == 0) particles_.reserve(static_cast<std::size_t>(std::clamp(maxParticles, 1, kReservedParticles)));
     particles_.push_back(p);
 }
 

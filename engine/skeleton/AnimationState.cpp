@@ -254,15 +254,14 @@ void AnimationState::Apply(Skeleton& skeleton) {
 }
 
 // The newest entry takes its mix share, each older one a share of what is left.
-std::vector<AnimationState::Weighted> AnimationState::Shares(TrackEntry& current) const {
-    std::vector<Weighted> shares;
+void AnimationState::ComputeShares(TrackEntry& current) {
+    shares_.clear();
     float left = 1;
     for (TrackEntry* e = &current; e && left > 0; e = e->mixingFrom_.get()) {
         float share = MixShare(*e);
-        shares.push_back({e, left * share});
+        shares_.push_back({e, left * share});
         left *= 1 - share;
     }
-    return shares;
 }
 
 void AnimationState::ApplyTrack(TrackEntry& current, Skeleton& skeleton) {
@@ -271,9 +270,9 @@ void AnimationState::ApplyTrack(TrackEntry& current, Skeleton& skeleton) {
     belowColors_.clear();
     for (const Slot& s : skeleton.Slots()) belowColors_.push_back(s.color);
 
-    auto shares = Shares(current);
-    const Weighted* heaviest = &shares.front();
-    for (const Weighted& w : shares) {
+    ComputeShares(current);
+    const Weighted* heaviest = &shares_.front();
+    for (const Weighted& w : shares_) {
         if (w.weight > heaviest->weight) heaviest = &w;
         if (w.weight <= 0) continue;
         ApplyBones(*w.entry, w.weight, skeleton);

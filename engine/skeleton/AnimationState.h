@@ -98,7 +98,8 @@ private:
     void Queue(NoticeKind kind, const std::shared_ptr<TrackEntry>& entry, SkeletonEvent event = {});
     void Dispatch();
 
-    std::vector<Weighted> Shares(TrackEntry& current) const;
+    // Fills shares_, reused from frame to frame.
+    void ComputeShares(TrackEntry& current);
     void ApplyTrack(TrackEntry& current, Skeleton& skeleton);
     void ApplyBones(const TrackEntry& entry, float weight, Skeleton& skeleton) const;
     void ApplyColors(const TrackEntry& entry, float weight, Skeleton& skeleton) const;
@@ -109,6 +110,7 @@ private:
     std::vector<Notice> notices_;
     bool dispatching_ = false;
     std::vector<BonePose> belowBones_;
+    std::vector<Weighted> shares_;
     std::vector<Color> belowColors_;
 };
 

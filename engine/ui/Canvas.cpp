@@ -23,11 +23,13 @@ std::uint64_t gEnableSerial = 0;
 // Carries the canvas-group and mask state down one branch of the tree.
 class Walker {
 public:
-    explicit Walker(const std::function<void(const UiNode&)>& visit) : visit_(visit) {}
+    Walker(const std::function<void(const UiNode&)>& visit, std::vector<const RectTransform*>& masks)
+        : visit_(visit), masks_(masks) {}
 
-    void Visit(GameObject* object, float alpha, bool interactable, bool blocks, bool clipped, Rect clip) {
+    void Visit(GameObject* object, const RectTransform* parent, float alpha, bool interactable, bool blocks, bool clipped,
+               Rect clip) {
         RectTransform* rt = object->GetComponent<RectTransform>();
-        if (rt) rt->Sync();
+        if (rt) rt->SyncUnder(parent);
         if (auto* group = object->GetComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) {
             alpha *= group->alpha;
             interactable = interactable && group->interactable;
@@ -46,17 +48,18 @@ public:
             clipped = true;
             masks_.push_back(rt);
         }
-        std::vector<Ref<GameObject>> children;
-        for (Transform* child : object->transform()->children())
-            if (child->gameObject()->activeSelf()) children.emplace_back(child->gameObject());
-        for (auto& child : children)
-            if (child) Visit(child.get(), alpha, interactable, blocks, clipped, clip);
+        // By index: the list is read again after each child, and destroys wait for the end of the frame.
+        const auto& children = object->transform()->children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            GameObject* child = children[i]->gameObject();
+            if (child->activeSelf() && !child->IsDestroyed()) Visit(child, rt, alpha, interactable, blocks, clipped, clip);
+        }
         if (masking) masks_.pop_back();
     }
 
 private:
     const std::function<void(const UiNode&)>& visit_;
-    std::vector<const RectTransform*> masks_;
+    std::vector<const RectTransform*>& masks_;
     int order_ = 0;
 };
 
@@ -93,7 +96,9 @@ void Canvas::PlaceOnScreen() {
 
 void Canvas::Walk(const std::function<void(const UiNode&)>& visit) {
     if (!gameObject()->activeInHierarchy()) return;
-    Walker(visit).Visit(gameObject(), 1, true, true, false, {});
+    std::size_t depth = walkMasks_.size();  // a walk started from inside another one
+    Walker(visit, walkMasks_).Visit(gameObject(), nullptr, 1, true, true, false, {});
+    walkMasks_.resize(depth);
 }
 
 void Canvas::UpdateLayout() {

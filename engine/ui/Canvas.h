@@ -73,6 +73,7 @@ public:
 
 private:
     std::uint64_t enableSerial_ = 0;
+    std::vector<const RectTransform*> walkMasks_;  // reused by every walk
 };
 
 }  // namespace engine::ui

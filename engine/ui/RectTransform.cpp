@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
-#include <vector>
 
 namespace engine::ui {
 namespace {
@@ -16,33 +15,50 @@ RectTransform* RectTransform::Ensure(GameObject* object) {
     return object->AddComponent<RectTransform>();
 }
 
-RectTransform* RectTransform::parentRect() const {
+void RectTransform::RefreshLinks() const {
+    if (linksStamp_ == GameObject::StructureStamp()) return;
     Transform* p = transform()->parent();
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    parentRect_ = p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    Canvas* c = gameObject()->GetComponent<Canvas>();
+    drivingCanvas_ = c && c->isRootCanvas() ? c : nullptr;
+    linksStamp_ = GameObject::StructureStamp();
+}
+
+RectTransform* RectTransform::parentRect() const {
+    RefreshLinks();
+    return parentRect_;
 }
 
 Canvas* RectTransform::DrivingCanvas() const {
-    Canvas* c = gameObject()->GetComponent<Canvas>();
-    return c && c->isRootCanvas() ? c : nullptr;
+    RefreshLinks();
+    return drivingCanvas_;
 }
 
-Rect RectTransform::rect() const {
-    Vector2 size;
-    if (Canvas* c = DrivingCanvas()) {
-        size = c->size();
-        return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
-    }
-    RectTransform* parent = parentRect();
-    Vector2 parentSize = parent ? parent->rect().size() : Vector2{};
-    size = Mul(parentSize, anchorMax - anchorMin) + sizeDelta;
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+const Rect& RectTransform::LayoutIn(const Rect& parent) const {
+    Canvas* c = DrivingCanvas();
+    LayoutInputs in{anchorMin, anchorMax, pivot, sizeDelta, parent, c != nullptr};
+    if (c) in.parent = {0, 0, c->size().x, c->size().y};
+    if (laidOut_ && in == inputs_) return rect_;
+    inputs_ = in;
+    laidOut_ = true;
+    ++relayouts_;
+    Vector2 size = c ? in.parent.size() : Mul(in.parent.size(), anchorMax - anchorMin) + sizeDelta;
+    Vector2 pivotAt = c ? Vector2{0.5f, 0.5f} : pivot;
+    rect_ = {-pivotAt.x * size.x, -pivotAt.y * size.y, size.x, size.y};
+    reference_ = parent.min() + Mul(parent.size(), Lerp(anchorMin, anchorMax, pivot));
+    return rect_;
 }
+
+Rect RectTransform::ParentLayoutRect() const {
+    RectTransform* parent = parentRect();
+    return parent ? parent->rect() : Rect{};
+}
+
+Rect RectTransform::rect() const { return LayoutIn(ParentLayoutRect()); }
 
 Vector2 RectTransform::AnchorReference() const {
-    RectTransform* parent = parentRect();
-    if (!parent) return {};
-    Rect pr = parent->rect();
-    return pr.min() + Mul(pr.size(), Lerp(anchorMin, anchorMax, pivot));
+    LayoutIn(ParentLayoutRect());
+    return reference_;
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -59,7 +75,14 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
     transform()->SetLocalPosition({lastWritten_.x, lastWritten_.y, local.z});
 }
 
-void RectTransform::Sync() const {
+void RectTransform::Sync() const { SyncWithin(ParentLayoutRect()); }
+
+void RectTransform::SyncUnder(const RectTransform* syncedParent) const {
+    SyncWithin(syncedParent && syncedParent == parentRect() ? syncedParent->rect_ : ParentLayoutRect());
+}
+
+void RectTransform::SyncWithin(const Rect& parent) const {
+    LayoutIn(parent);
     if (Canvas* c = DrivingCanvas()) {
         c->PlaceOnScreen();
         return;
@@ -67,15 +90,16 @@ void RectTransform::Sync() const {
     Vector3 local = transform()->localPosition();
     Vector2 current = local.xy();
     if (!(current == lastWritten_)) anchoredPosition_ = current - lastReference_;
-    lastReference_ = AnchorReference();
+    lastReference_ = reference_;
     lastWritten_ = lastReference_ + anchoredPosition_;
     if (!(lastWritten_ == current)) transform()->SetLocalPosition({lastWritten_.x, lastWritten_.y, local.z});
 }
 
+// Root first, so each level syncs inside an already synced parent.
 void RectTransform::SyncChain() const {
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+    RectTransform* parent = parentRect();
+    if (parent) parent->SyncChain();
+    SyncUnder(parent);
 }
 
 Vector2 RectTransform::offsetMax() const {
@@ -120,7 +144,12 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 Rect RectTransform::WorldRect() const {
-    auto corners = GetWorldCorners();
+    SyncChain();
+    return WorldRectAsSynced();
+}
+
+Rect RectTransform::WorldRectAsSynced() const {
+    auto corners = WorldCornersAsSynced();
     std::array<Vector2, 4> flat{corners[0].xy(), corners[1].xy(), corners[2].xy(), corners[3].xy()};
     return Rect::Bounds(flat);
 }

@@ -2,7 +2,11 @@
 
 #include "engine/core/Layers.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/NullRenderBackend.h"
+
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -37,6 +41,95 @@ TEST_F(GraphicsTest, OverlayCameraDrawsItsLayerOverTheWorld) {
     Tick();
     EXPECT_EQ(AtScreen({640, 360}), (Color32{0, 0, 255, 255}));        // the overlay's square on top
     EXPECT_EQ(AtScreen({640 + 100, 360}), (Color32{255, 0, 0, 255}));  // the world around it
+    EXPECT_EQ(AtScreen({10, 10}), kBackground);
+}
+
+}  // namespace
+
+namespace {
+
+// What the two paths to the backend leave on the screen: over a striped background, a list of quads that
+// are fully transparent in some or all corners, through the draw list (which drops the invisible ones) or
+// straight to the backend (which blends them).
+class TransparentDrawTest : public GraphicsTest {
+protected:
+    static constexpr Vector2 kFull[4] = {{0, 0}, {1280, 0}, {1280, 720}, {0, 720}};
+    static constexpr Vector2 kPatch[4] = {{100, 100}, {600, 120}, {580, 500}, {90, 480}};
+
+    void Background() {
+        backend.BeginFrame();
+        backend.Clear(kBackground.ToColor());
+        DrawList draw(backend);
+        for (int i = 0; i < 8; ++i) {
+            float x = static_cast<float>(i) * 160;
+            Vector2 stripe[4] = {{x, 0}, {x + 80, 0}, {x + 80, 720}, {x, 720}};
+            draw.Begin(nullptr, BlendMode::Alpha);
+            draw.AddQuad(stripe, Color32{static_cast<std::uint8_t>(30 * i), 200, 90, 255});
+        }
+        draw.Flush();
+    }
+    // The overlays as the game draws them: full screen at alpha 0 in both blends, and a patch that fades from
+    // transparent corners to a visible one (which must still be drawn).
+    template <typename Send>
+    void Overlays(Send&& send) {
+        send(kFull, Color32{0, 0, 0, 0}, Color32{0, 0, 0, 0}, BlendMode::Alpha);
+        send(kFull, Color32{255, 255, 255, 0}, Color32{255, 255, 255, 0}, BlendMode::Additive);
+        send(kPatch, Color32{255, 0, 0, 0}, Color32{255, 0, 0, 180}, BlendMode::Alpha);
+    }
+    std::vector<Color32> Pixels() {
+        backend.EndFrame();
+        std::vector<Color32> out;
+        for (int y = 0; y < 720; y += 7)
+            for (int x = 0; x < 1280; x += 7) out.push_back(backend.ReadPixel(x, y));
+        return out;
+    }
+    static std::array<Vertex, 4> Corners(const Vector2 (&at)[4], Color32 most, Color32 last) {
+        return {Vertex{at[0], most, {}}, Vertex{at[1], most, {}}, Vertex{at[2], most, {}}, Vertex{at[3], last, {}}};
+    }
+};
+
+TEST_F(TransparentDrawTest, ASkippedTransparentDrawLeavesThePictureOfABlendedOne) {
+    Background();
+    DrawList skipping(backend);
+    std::size_t drawn = 0;
+    Overlays([&](const Vector2(&at)[4], Color32 most, Color32 last, BlendMode blend) {
+        auto corners = Corners(at, most, last);
+        int base = skipping.Begin(nullptr, blend);
+        for (const Vertex& v : corners) skipping.AddVertex(v.position, v.color);
+        skipping.AddTriangle(base, base + 1, base + 2);
+        skipping.AddTriangle(base, base + 2, base + 3);
+    });
+    skipping.Flush();
+    drawn = skipping.trianglesDrawn();
+    auto skipped = Pixels();
+
+    Background();
+    Overlays([&](const Vector2(&at)[4], Color32 most, Color32 last, BlendMode blend) {
+        auto corners = Corners(at, most, last);
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        backend.DrawTriangles(nullptr, blend, corners, indices);
+    });
+    auto blended = Pixels();
+
+    EXPECT_EQ(drawn, 1u);  // only the patch's triangle with its visible corner
+    EXPECT_EQ(skipped, blended);
+}
+
+TEST_F(GraphicsTest, CamerasPaintedOverByALaterClearAreNotDrawn) {
+    Shape({0, 0}, {2, 2}, rendertest::kRed);
+    Tick();
+    std::size_t alone = graphics.trianglesLastFrame();
+    Color32 centre = AtScreen({640, 360});
+
+    // A deeper camera that clears the whole screen, as the battle's camera does over the menu scene's.
+    auto* go = app->CreateGameObject("Battle Camera");
+    go->transform()->SetPosition({0, 0, -10});
+    auto* battle = go->AddComponent<Camera>();
+    battle->depth = 1;
+    battle->backgroundColor = kBackground.ToColor();
+    Tick();
+    EXPECT_EQ(graphics.trianglesLastFrame(), alone);  // the shape once, not once per camera
+    EXPECT_EQ(AtScreen({640, 360}), centre);
     EXPECT_EQ(AtScreen({10, 10}), kBackground);
 }
 

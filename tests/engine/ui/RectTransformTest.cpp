@@ -1,5 +1,8 @@
 #include "UiFixture.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace uitest {
 namespace {
 
@@ -96,6 +99,70 @@ TEST_F(RectTransformTest, OutsideMovesAreReadBackAndAnchorsFollowTheParent) {
     parent->sizeDelta = {600, 200};  // the right edge moves 200 pixels
     EXPECT_EQ(rt->GetWorldCorners()[0].xy() + Vector2(50, 50), (Vector2{500, 40}));
     EXPECT_EQ(rt->anchoredPosition(), (Vector2{-100, 40}));
+}
+
+// Which rectangles a change lays out again: what depends on it, and nothing else.
+TEST_F(RectTransformTest, AChangeRelaysOutExactlyWhatDependsOnIt) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* root = RectTransform::Ensure(canvas->gameObject());
+    auto* panel = RectTransform::Ensure(CreateGameObject("panel", canvas->transform()));
+    panel->anchorMin = {0, 0};
+    panel->anchorMax = {1, 1};
+    panel->sizeDelta = {-100, -100};
+    auto* fill = RectTransform::Ensure(CreateGameObject("fill", panel->transform()));
+    fill->StretchToParent();
+    RectTransform* badge = MakeBox("badge", panel, {20, 20, 50, 50});
+    auto* icon = RectTransform::Ensure(CreateGameObject("icon", badge->transform()));
+    icon->StretchToParent();
+    RectTransform* sibling = MakeBox("sibling", canvas, {0, 0, 300, 100});
+    const std::vector<RectTransform*> all{root, panel, fill, badge, icon, sibling};
+    canvas->UpdateLayout();
+
+    struct Case {
+        const char* what;
+        void (*change)(RectTransform* panel, RectTransform* badge, RectTransform* sibling);
+        std::vector<bool> relaid;  // canvas, panel, fill, badge, icon, sibling
+    };
+    const Case cases[] = {
+        {"nothing", [](RectTransform*, RectTransform*, RectTransform*) {}, {false, false, false, false, false, false}},
+        {"a moved element", [](RectTransform*, RectTransform* b, RectTransform*) { b->transform()->SetLocalPosition({5, 5, 0}); },
+         {false, false, false, false, false, false}},
+        {"the parent's size", [](RectTransform* p, RectTransform*, RectTransform*) { p->sizeDelta = {-200, -100}; },
+         {false, true, true, true, false, false}},
+        {"a sibling's size", [](RectTransform*, RectTransform*, RectTransform* s) { s->sizeDelta = {310, 100}; },
+         {false, false, false, false, false, true}},
+        {"an anchor", [](RectTransform*, RectTransform* b, RectTransform*) { b->anchorMin = b->anchorMax = {1, 1}; },
+         {false, false, false, true, false, false}},
+        {"a size under the anchors", [](RectTransform*, RectTransform* b, RectTransform*) { b->sizeDelta = {60, 60}; },
+         {false, false, false, true, true, false}},
+        {"the screen size", [](RectTransform*, RectTransform*, RectTransform*) { Screen::SetSize(2400, 1080); },
+         {true, true, true, true, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> before;
+        for (RectTransform* rt : all) before.push_back(rt->relayoutCount());
+        c.change(panel, badge, sibling);
+        canvas->UpdateLayout();
+        std::vector<bool> relaid;
+        for (std::size_t i = 0; i < all.size(); ++i) relaid.push_back(all[i]->relayoutCount() != before[i]);
+        EXPECT_EQ(relaid, c.relaid);
+    }
+
+    // And the results are those of the same tree laid out from scratch.
+    Canvas* fresh = MakeCanvas("Fresh");
+    std::vector<RectTransform*> copies{RectTransform::Ensure(fresh->gameObject())};
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        auto parentIndex = static_cast<std::size_t>(std::find(all.begin(), all.end(), all[i]->parentRect()) - all.begin());
+        auto* copy = RectTransform::Ensure(CreateGameObject(all[i]->gameObject()->name(), copies[parentIndex]->transform()));
+        copy->anchorMin = all[i]->anchorMin;
+        copy->anchorMax = all[i]->anchorMax;
+        copy->pivot = all[i]->pivot;
+        copy->sizeDelta = all[i]->sizeDelta;
+        copy->SetAnchoredPosition(all[i]->anchoredPosition());
+        copies.push_back(copy);
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) EXPECT_TRUE(RectNear(all[i]->WorldRect(), copies[i]->WorldRect())) << i;
 }
 
 }  // namespace
