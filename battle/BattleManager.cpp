@@ -33,6 +33,7 @@
 #include "services/GameRemoteConfig.h"
 #include "services/TrackingManager.h"
 #include "skills/CriticalHitSkillControl.h"
+#include "skills/Firework.h"
 
 #include <algorithm>
 
@@ -101,8 +102,9 @@ void BattleManager::InitBattle() {
     NPCInfo->SetSide(false);
     defeatNumber = 0;
     IsReborned = false;
-    // A water blast that hit in the last battle must not silence this one's.
+    // Nothing of the last battle's moves carries over: a water blast that hit, a firework volley's dive time.
     CriticalHitSkillControl::ResetForBattle();
+    Firework::ResetForBattle();
     if (!LoadMap()) return;
 
     remainFighters = ConfigDataManager::availableFighters;
