@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-float Firework::sSyncTime = 0;
+float Firework::sSyncTime = std::numeric_limits<float>::lowest();
 
 namespace {
 

@@ -7,15 +7,17 @@
 #include "engine/physics/Collider2D.h"
 #include "skills/BaseSkill.h"
 
+#include <limits>
+
 class Firework : public BaseSkill {
 public:
     float moveSpeed = 400;
     float randomRadius = 0;
     float minHeight = 2, maxHeight = 5;
-    // The common dive start of the current volley, shared by every firework of both teams.
+    // The common dive start of the current volley, shared by every firework of both teams; the lowest
+    // float while there has been none, so the first firework of a battle always opens one.
     static float sSyncTime;
-    // A new battle starts with no volley.
-    static void ResetForBattle() { sSyncTime = 0; }
+    static void ResetForBattle() { sSyncTime = std::numeric_limits<float>::lowest(); }
 
     void Awake() override;
     void StartSkill(BaseCharacter* owner) override;

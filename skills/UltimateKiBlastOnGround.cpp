@@ -9,7 +9,7 @@
 void UltimateKiBlastOnGround::StartSkill(BaseCharacter* owner) {
     BaseSkill::StartSkill(owner);
     engine::Vector3 opponent = OpponentPosition();
-    engine::Vector3 target{opponent.x + engine::Random::Range(-randomRange, randomRange), engine::Random::Range(0.0f, 1.0f),
+    target = {opponent.x + engine::Random::Range(-randomRange, randomRange), engine::Random::Range(0.0f, 1.0f),
                            opponent.z};
     moveDirection = AimAt(target);
     engine::Vector3 delta = target - transform()->position();
@@ -25,6 +25,8 @@ void UltimateKiBlastOnGround::Update() {
     transform()->Translate(moveDirection * step);
     distanceLeft -= step;
     flightTime += engine::Time::deltaTime();
+    // A shallow dive may never reach the ground line: it lands where it aimed.
+    if (distanceLeft <= 0) transform()->SetPosition({target.x, target.y, transform()->position().z});
     if (transform()->position().y <= 0 || distanceLeft <= 0 || flightTime >= kLife) Land();
 }
 

@@ -22,6 +22,7 @@ private:
     void Land();
 
     engine::Vector3 moveDirection{1, 0, 0};
+    engine::Vector3 target;
     float distanceLeft = 0;
     float flightTime = 0;
 };
