@@ -36,6 +36,7 @@ constexpr int kAreas = 8;
 constexpr int kBlasts = 16;
 constexpr int kHomingShots = 4;
 constexpr int kFireworks = 5;
+constexpr float kBlastLanes = 85;  // over the fighters' root: above the shots' curves and the fireworks' leaps
 
 void BuildCamera(engine::Application& app) {
     engine::GameObject* rig = app.CreateGameObject("BattleCamera");
@@ -87,8 +88,9 @@ private:
     std::array<engine::Ref<DelayMultiHitSkill>, kAreas> areas_;
 };
 
-// The player's projectiles kept in flight: blasts in rows that never touch one another, homing shots, and a
-// new firework volley once the last one has burst.
+// The player's projectiles kept in flight: homing shots and a new firework volley once the last one has
+// burst, and blasts in lanes above them (a blast ends on any skill it meets, and one made again every frame
+// would measure making blasts, not flying them).
 class ProjectileLoad {
 public:
     explicit ProjectileLoad(testsupport::FighterFloor& floor) : floor_(floor) {}
@@ -97,7 +99,7 @@ public:
         engine::Vector3 front = floor_.Position(floor_.player) + engine::Vector3{10, 0, 0};
         for (std::size_t i = 0; i < blasts_.size(); ++i)
             if (!blasts_[i])
-                blasts_[i] = SpawnSkill<KiBlast>(floor_, "Skills/KiBlast", front + engine::Vector3{0, 6.0f * static_cast<float>(i) - 10, 0},
+                blasts_[i] = SpawnSkill<KiBlast>(floor_, "Skills/KiBlast", front + engine::Vector3{0, kBlastLanes + 6.0f * static_cast<float>(i), 0},
                                                  [](KiBlast* b) { b->moveSpeed = 60; });
         for (std::size_t i = 0; i < homing_.size(); ++i)
             if (!homing_[i])

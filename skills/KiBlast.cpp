@@ -19,10 +19,13 @@ void KiBlast::Update() {
     engine::Vector3 position = transform()->position();
     for (const Contact& contact : RayContacts(engine::Vector2(position), right, length)) {
         if (contact.kind == ContactKind::Self) continue;
-        if (contact.kind == ContactKind::KiBlast && contact.skill) contact.skill->GetDestroy();
-        if (contact.kind == ContactKind::Fighter && hitData) contact.victim->OnGetHit(*hitData, position);
-        if (hitData && (contact.kind == ContactKind::KiBlast || contact.kind == ContactKind::Fighter))
+        if (contact.kind == ContactKind::KiBlast) {
+            if (contact.skill) contact.skill->GetDestroy();
+        } else if (hitData) {
+            // Whatever else it meets shows the hit; only a fighter is hurt, where the blast is.
+            if (contact.kind == ContactKind::Fighter) contact.victim->OnGetHit(*hitData, position);
             SpawnHitFx(*hitData, contact.Point());
+        }
         Despawn();
         return;
     }

@@ -1,5 +1,6 @@
 #include "skills/KillSelf.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 

@@ -186,13 +186,20 @@ void AddLoopingSparks(engine::GameObject* object, SparkLayer look) {
     AddSparks(look, object->transform(), kAreaOrder + 2);
 }
 
+// A look child with a glow and a white core of one shape.
+engine::GameObject* GlowLook(engine::GameObject* root, const char* name, ShapeKind kind, Vector2 glow, Vector2 core,
+                             Color color) {
+    engine::GameObject* look = LookChild(root, name);
+    AddShape(look, kind, glow, color, kAreaOrder);
+    AddShape(look, kind, core, kCore, kAreaOrder + 1);
+    return look;
+}
+
 // A ball: a glow, a bright core and a ring of sparks, over a box as wide as the glow.
 template <typename Ball>
 Ball* BuildBall(engine::GameObject* root, float diameter, Color glow, float speed) {
     AddBox(root, {diameter * 0.8f, diameter * 0.8f});
-    engine::GameObject* look = LookChild(root, "Look");
-    AddShape(look, ShapeKind::Ellipse, {diameter, diameter}, glow, kAreaOrder);
-    AddShape(look, ShapeKind::Ellipse, {diameter * 0.55f, diameter * 0.55f}, kCore, kAreaOrder + 1);
+    engine::GameObject* look = GlowLook(root, "Look", ShapeKind::Ellipse, {diameter, diameter}, {diameter * 0.55f, diameter * 0.55f}, glow);
     AddLoopingSparks(look, {.from = glow, .to = kCore, .rate = 40,
                             .speed = {0.5f, 1.5f}, .size = {0.05f, 0.1f}, .life = {0.2f, 0.4f}, .radius = diameter / 2});
     auto* ball = root->AddComponent<Ball>();
@@ -380,21 +387,21 @@ const Color kRocket{1, 0.4f, 0.55f, 0.85f};
 const Color kFire{1, 0.4f, 0.1f, 0.85f};
 const Color kRing{0.7f, 0.9f, 1, 0.5f};
 
-// A glowing orb with a core and a trail of sparks behind it, over a box a little smaller.
-engine::GameObject* Orb(const char* name, engine::Transform* parent, float diameter, Color glow, bool blast) {
+// A glowing orb with a core over a box a little smaller; with `trail`, sparks stream behind it.
+engine::GameObject* Orb(const char* name, engine::Transform* parent, float diameter, Color glow, bool blast, bool trail = true) {
     engine::GameObject* root = SkillRoot(name, parent);
     if (blast) root->SetTag(kKiBlastTag);
     AddBox(root, {diameter * 0.8f, diameter * 0.8f});
-    engine::GameObject* look = LookChild(root, "Look");
-    AddShape(look, ShapeKind::Ellipse, {diameter, diameter}, glow, kAreaOrder);
-    AddShape(look, ShapeKind::Ellipse, {diameter * 0.5f, diameter * 0.5f}, kCore, kAreaOrder + 1);
+    engine::GameObject* look = GlowLook(root, "Look", ShapeKind::Ellipse, {diameter, diameter}, {diameter * 0.5f, diameter * 0.5f}, glow);
+    if (!trail) return root;
     AddLoopingSparks(look, {.from = glow, .to = kCore, .rate = 40, .speed = {0.8f, 1.6f}, .size = {0.04f, 0.08f},
                             .life = {0.15f, 0.3f}, .direction = {-1, 0}, .spread = 35, .radius = diameter * 0.3f});
     return root;
 }
 
 engine::GameObject* BuildKiBlast(engine::Transform* parent) {
-    engine::GameObject* root = Orb("KiBlast", parent, 0.7f, kKi, true);
+    // Thrown by the dozen: no trail.
+    engine::GameObject* root = Orb("KiBlast", parent, 0.7f, kKi, true, false);
     root->AddComponent<KiBlast>();
     return root;
 }
@@ -410,9 +417,7 @@ engine::GameObject* BuildUltimateKiBlast(engine::Transform* parent) {
 engine::GameObject* BuildBulletMoveForward(engine::Transform* parent) {
     engine::GameObject* root = SkillRoot("BulletMoveForward", parent);
     AddBox(root, {1.4f, 0.7f});
-    engine::GameObject* look = LookChild(root, "Look");
-    AddShape(look, ShapeKind::Capsule, {1.7f, 0.8f}, kShot, kAreaOrder);
-    AddShape(look, ShapeKind::Capsule, {1.2f, 0.35f}, kCore, kAreaOrder + 1);
+    engine::GameObject* look = GlowLook(root, "Look", ShapeKind::Capsule, {1.7f, 0.8f}, {1.2f, 0.35f}, kShot);
     AddLoopingSparks(look, {.from = kShot, .to = kCore, .rate = 50, .speed = {1, 2}, .size = {0.04f, 0.08f},
                             .life = {0.15f, 0.3f}, .direction = {-1, 0}, .spread = 25, .radius = 0.3f});
     auto* shot = root->AddComponent<BulletMoveForward>();
@@ -477,9 +482,7 @@ engine::GameObject* BuildStarDustSkill(engine::Transform* parent) {
 engine::GameObject* BuildFirework(engine::Transform* parent) {
     engine::GameObject* root = SkillRoot("Firework", parent);
     AddBox(root, {0.6f, 0.6f});
-    engine::GameObject* look = LookChild(root, "Look");
-    AddShape(look, ShapeKind::Ellipse, {0.7f, 0.7f}, kRocket, kAreaOrder);
-    AddShape(look, ShapeKind::Ellipse, {0.3f, 0.3f}, kCore, kAreaOrder + 1);
+    engine::GameObject* look = GlowLook(root, "Look", ShapeKind::Ellipse, {0.7f, 0.7f}, {0.3f, 0.3f}, kRocket);
     AddLoopingSparks(look, {.from = kRocket, .to = kCore, .rate = 60, .speed = {0.3f, 0.8f}, .size = {0.04f, 0.08f},
                             .life = {0.2f, 0.4f}, .gravity = {0, -1}});
     auto* rocket = root->AddComponent<Firework>();
@@ -493,6 +496,7 @@ engine::GameObject* BuildFirework(engine::Transform* parent) {
 // A fire bullet over the ki-ball skeleton, whose finish is its burst on the ground.
 engine::GameObject* BuildSkillRainFire(engine::Transform* parent) {
     engine::GameObject* root = SkillRoot("SkillRainFire", parent);
+    // A flame trailing upward over a white core: the two shapes differ, so drawn here.
     engine::GameObject* look = LookChild(root, "Flame");
     AddShape(look, ShapeKind::Capsule, {0.6f, 1.2f}, kFire, kAreaOrder, {0, 0.3f});
     AddShape(look, ShapeKind::Ellipse, {0.3f, 0.3f}, kCore, kAreaOrder + 1);
