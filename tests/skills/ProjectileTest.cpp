@@ -5,6 +5,9 @@
 #include "SkillFloor.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "fighters/HitboxArea.h"
 #include "skills/BulletMoveAroundEnemySkill.h"
 #include "skills/BulletMoveBezierSkill.h"
 #include "skills/BulletMoveForward.h"
@@ -105,6 +108,21 @@ TEST_F(ProjectileTest, UltimateBlastHitsOnceWithItsChosenHitOrSwallowsABlast) {
         EXPECT_TRUE(app->FindObjectsOfType<UltimateKiBlast>().empty());
         Tick();
     }
+}
+
+// A second fighter's hurt area where the computer's fighter stands (the player's own, moved onto the skill
+// layer so the blast sees it): the blast reaches both in one frame and hurts only one.
+TEST_F(ProjectileTest, UltimateBlastOnTwoFightersHurtsOnlyTheFirst) {
+    engine::GameObject* area = app->CreateGameObject("SecondFighter");
+    area->SetLayer(engine::LayerMask::NameToLayer("SKILL"));
+    area->AddComponent<engine::BoxCollider2D>()->SetSize({10, 60});
+    area->AddComponent<HitboxArea>()->parent = player;
+    area->transform()->SetPosition(Position(npc));
+    int hpPlayer = HP(player), hpNpc = HP(npc);
+    auto* shot = Throw<UltimateKiBlast>("Skills/UltimateKiBlast");
+    EXPECT_LT(TicksWhileAlive(shot, 60), 60);
+    Tick(2);
+    EXPECT_EQ((hpPlayer - HP(player)) + (hpNpc - HP(npc)), kNormal);
 }
 
 TEST_F(ProjectileTest, GrindingShotSlowsOnceHitsThreeTimesThenBigAndPassesThrough) {
