@@ -3,6 +3,7 @@
 #include "battle/BattleCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -140,7 +141,7 @@ BaseSkill* BaseSkill::SpawnSkill(const std::string& prefab, engine::Vector3 posi
     engine::Transform* copy = effects && !prefab.empty() ? effects->SpawnPrefab(prefab) : nullptr;
     if (!copy) return nullptr;
     copy->SetPosition(position);
-    if (right.x != 0 || right.y != 0) copy->SetRotation(std::atan2(right.y, right.x) * 180.0f / std::numbers::pi_v<float>);
+    FaceAlong(copy, right);
     BaseSkill* skill = copy->gameObject()->GetComponent<BaseSkill>();
     if (!skill) engine::Log::Warning("Special move template without a skill");
     return skill;
@@ -178,9 +179,9 @@ void BaseSkill::Despawn() {
 
 engine::Vector2 BaseSkill::Right() const { return transform()->right(); }
 
-void BaseSkill::FaceAlong(engine::Vector2 direction) {
+void BaseSkill::FaceAlong(engine::Transform* object, engine::Vector2 direction) {
     if (direction.x == 0 && direction.y == 0) return;
-    transform()->SetRotation(std::atan2(direction.y, direction.x) * 180.0f / std::numbers::pi_v<float>);
+    object->SetRotation(std::atan2(direction.y, direction.x) * 180.0f / std::numbers::pi_v<float>);
 }
 
 engine::Vector3 BaseSkill::OwnerBodyPosition() const {
@@ -200,6 +201,15 @@ engine::Vector3 BaseSkill::BezierPoint(engine::Vector2 p0, engine::Vector2 p1, e
     float u = 1 - t;
     engine::Vector2 p = p0 * (u * u) + p1 * (2 * u * t) + p2 * (t * t);
     return {p.x, p.y, 0};
+}
+
+void BaseSkill::StepAlongCurve(engine::Vector2 p0, engine::Vector2 p1, engine::Vector2& p2, float& t, float speed) {
+    p2 = engine::Vector2(OpponentBodyPosition());
+    t += engine::Time::deltaTime() * speed;
+    engine::Vector3 before = transform()->position();
+    engine::Vector3 next = BezierPoint(p0, p1, p2, t);
+    transform()->SetPosition(next);
+    FaceAlong(engine::Vector2(next - before));
 }
 
 void BaseSkill::SetOwnerBodyCollider(bool enabled) const {

@@ -93,12 +93,17 @@ public:
     void Despawn();
     // The direction of travel the spawner gave.
     engine::Vector2 Right() const;
-    void FaceAlong(engine::Vector2 direction);
+    void FaceAlong(engine::Vector2 direction) { FaceAlong(transform(), direction); }
+    // Turns the object's right axis along the direction; no direction leaves it as it is.
+    static void FaceAlong(engine::Transform* object, engine::Vector2 direction);
     // The "BODY" position of the owner or of the opponent team's active fighter; the skill's own without one.
     engine::Vector3 OwnerBodyPosition() const;
     engine::Vector3 OpponentBodyPosition() const;
-    // The quadratic curve through the three points at t (not capped: past 1 it runs on along the curve).
+    // The quadratic curve from p0 to p2 bent toward p1, at t (not capped: past 1 it runs on along the curve).
     static engine::Vector3 BezierPoint(engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2, float t);
+    // One frame along the curve from p0 bent toward p1 onto the opponent's body (p2 follows it): t grows by
+    // speed x frame time, the skill moves to the point and faces along its step.
+    void StepAlongCurve(engine::Vector2 p0, engine::Vector2 p1, engine::Vector2& p2, float& t, float speed);
     // The owner's hurt box on or off (the skill's invulnerability).
     void SetOwnerBodyCollider(bool enabled) const;
     // Invulnerability that this skill owns: taken off here, given back by RestoreOwnerBody, or when the skill

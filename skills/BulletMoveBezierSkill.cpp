@@ -32,7 +32,7 @@ void BulletMoveBezierSkill::BeginMoving() {
 void BulletMoveBezierSkill::Update() {
     if (!isMove) return;
     if (isMoveBezier) {
-        CurveStep(moveSpeed);
+        StepAlongCurve(V2Pos0, V2Pos1, V2Pos2, tParam, moveSpeed);
     } else {
         float now = engine::Time::time();
         if (isMoveTower) Home();
@@ -40,7 +40,7 @@ void BulletMoveBezierSkill::Update() {
         while (!dueCurveSteps.empty() && dueCurveSteps.front() <= now) {
             dueCurveSteps.pop_front();
             isMoveTower = false;
-            CurveStep(moveBezierSpeed);
+            StepAlongCurve(V2Pos0, V2Pos1, V2Pos2, tParam, moveBezierSpeed);
         }
     }
     TestContacts();
@@ -55,15 +55,6 @@ void BulletMoveBezierSkill::Home() {
     engine::Vector3 next = length <= step ? at + toward : at + toward * (step / length);
     transform()->SetPosition(next);
     V2Pos0 = engine::Vector2(next);
-}
-
-void BulletMoveBezierSkill::CurveStep(float speed) {
-    V2Pos2 = engine::Vector2(OpponentBodyPosition());
-    tParam += engine::Time::deltaTime() * speed;
-    engine::Vector3 before = transform()->position();
-    engine::Vector3 next = BezierPoint(V2Pos0, V2Pos1, V2Pos2, tParam);
-    transform()->SetPosition(next);
-    FaceAlong(engine::Vector2(next - before));
 }
 
 void BulletMoveBezierSkill::TestContacts() {

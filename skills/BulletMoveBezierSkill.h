@@ -34,7 +34,6 @@ public:
 
 private:
     void BeginMoving();
-    void CurveStep(float speed);
     void Home();
     void TestContacts();
 

@@ -65,15 +65,7 @@ void ExplosionBlast::Update() {
             transform()->Translate({down.x, down.y, 0});
             return;
         }
-        case Mode::Curve: {
-            V2Pos2 = engine::Vector2(OpponentBodyPosition());
-            tParam += dt * moveBezierSpeed;
-            engine::Vector3 before = transform()->position();
-            engine::Vector3 next = BezierPoint(V2Pos0, V2Pos1, V2Pos2, tParam);
-            transform()->SetPosition(next);
-            FaceAlong(engine::Vector2(next - before));
-            break;
-        }
+        case Mode::Curve: StepAlongCurve(V2Pos0, V2Pos1, V2Pos2, tParam, moveBezierSpeed); break;
         case Mode::Straight: {
             engine::Vector2 step = Right() * (moveSpeed * dt);
             transform()->Translate({step.x, step.y, 0});

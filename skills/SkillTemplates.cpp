@@ -413,7 +413,7 @@ engine::GameObject* BuildUltimateKiBlast(engine::Transform* parent) {
     return root;
 }
 
-// An elongated shot that swells as it grinds through the opponent.
+// An elongated shot that swells as it flies.
 engine::GameObject* BuildBulletMoveForward(engine::Transform* parent) {
     engine::GameObject* root = SkillRoot("BulletMoveForward", parent);
     AddBox(root, {1.4f, 0.7f});
@@ -421,14 +421,11 @@ engine::GameObject* BuildBulletMoveForward(engine::Transform* parent) {
     AddLoopingSparks(look, {.from = kShot, .to = kCore, .rate = 50, .speed = {1, 2}, .size = {0.04f, 0.08f},
                             .life = {0.15f, 0.3f}, .direction = {-1, 0}, .spread = 25, .radius = 0.3f});
     auto* shot = root->AddComponent<BulletMoveForward>();
+    // A normal move throws it: one normal hit that stops it, no grinding big hit.
     shot->moveSpeed = 120;
     shot->isScale = true;
     shot->scaleSpeed = 8;
     shot->maxScale = 28;
-    shot->isMultiHit = true;
-    shot->numHit = 3;
-    shot->timeToHit = 0.15f;
-    shot->isBulletSlow = true;
     return root;
 }
 
@@ -447,7 +444,8 @@ engine::GameObject* BuildBulletMoveBezierSkill(engine::Transform* parent) {
     shot->moveBezierSpeed = 1.6f;
     shot->minY = 10;
     shot->maxY = 20;
-    shot->ExplosionHit = Projectile{"Skills/ExplosionSkill", 0, {}, true};
+    // Normal moves throw it: it bursts into a short flurry, not an ultimate's big hit.
+    shot->ExplosionHit = Projectile{"Skills/DelayMultiHitSkillFix", 0, {}, true};
     return root;
 }
 

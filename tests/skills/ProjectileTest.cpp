@@ -126,8 +126,11 @@ TEST_F(ProjectileTest, UltimateBlastOnTwoFightersHurtsOnlyTheFirst) {
 }
 
 TEST_F(ProjectileTest, GrindingShotSlowsOnceHitsThreeTimesThenBigAndPassesThrough) {
-    auto* shot = Throw<BulletMoveForward>("Skills/BulletMoveForward");
-    ASSERT_TRUE(shot->isMultiHit && shot->isBulletSlow);
+    auto* shot = Throw<BulletMoveForward>("Skills/BulletMoveForward", 14, false);
+    shot->isMultiHit = shot->isBulletSlow = true;
+    shot->numHit = 3;
+    shot->timeToHit = 0.15f;
+    shot->StartSkill(player);
     float full = shot->moveSpeed, spacing = shot->timeToHit;
     engine::Ref<BulletMoveForward> alive(shot);
     std::vector<int> hits;
@@ -231,7 +234,7 @@ TEST_F(ProjectileTest, HomingShotWaitsHomesThenCurvesAndBurstsOnTheOpponent) {
     int hp = HP(npc);
     Tick(180);
     EXPECT_FALSE(alive) << "gone at the fighter";
-    EXPECT_EQ(hp - HP(npc), kBig) << "its explosion's hit";
+    EXPECT_EQ(hp - HP(npc), 2 * kNormal + kBroken) << "its burst's flurry";
 }
 
 TEST_F(ProjectileTest, CirclingShotOnlyShowsItself) {

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Picture{"GhostSkill", false, true, 10}, Picture{"DashAndHitSkillControl", true, false, 40},
                       Picture{"RunAndHitSkillControl", true, false, 16}, Picture{"RunAndTeleportSkillControl", true, false, 60},
                       Picture{"KiBlast", false, true, 3}, Picture{"UltimateKiBlast", false, true, 5},
-                      Picture{"BulletMoveForward", false, true, 15}, Picture{"BulletMoveBezierSkill", false, true, 45, 20},
+                      Picture{"BulletMoveForward", false, true, 8}, Picture{"BulletMoveBezierSkill", false, true, 45, 20},
                       Picture{"BulletMoveAroundEnemySkill", false, true, 20, 30},
                       Picture{"UltimateKiBlastOnGround", false, true, 5, 50}, Picture{"StarDustSkill", false, true, 10, 30},
                       Picture{"Firework", false, true, 12}, Picture{"SkillRainFire", false, true, 10, 60},
