@@ -33,6 +33,7 @@
 #include "services/GameRemoteConfig.h"
 #include "services/TrackingManager.h"
 #include "skills/CriticalHitSkillControl.h"
+#include "skills/Firework.h"
 
 #include <algorithm>
 
@@ -105,8 +106,9 @@ bool BattleManager::InitBattle() {
     NPCInfo->SetSide(false);
     defeatNumber = 0;
     IsReborned = false;
-    // A water blast that hit in the last battle must not silence this one's.
+    // Nothing of the last battle's moves carries over: a water blast that hit, a firework volley's dive time.
     CriticalHitSkillControl::ResetForBattle();
+    Firework::ResetForBattle();
     if (!LoadMap()) return false;
 
     remainFighters = ConfigDataManager::availableFighters;

@@ -1,6 +1,7 @@
-// Cost of special moves in a fight: four energy balls grinding the computer's fighter and eight multi-hit
-// areas on it, between two shipped fighters on the test floor, against the same two fighters alone. The
-// medians of both and their ratio are printed side by side.
+// Cost of special moves in a fight, between two shipped fighters on the test floor: four energy balls
+// grinding the computer's fighter and eight multi-hit areas on it; and sixteen KI blasts, four homing shots
+// and a firework volley in flight. Each against the same two fighters alone: the medians and their ratios
+// are printed side by side.
 
 #include "battle/BattleCamera.h"
 #include "battle/BattleMenu.h"
@@ -14,11 +15,15 @@
 #include "skills/DelayMultiHitSkill.h"
 #include "skills/EffectTemplates.h"
 #include "skills/EnergyBall.h"
+#include "skills/BulletMoveBezierSkill.h"
+#include "skills/Firework.h"
+#include "skills/KiBlast.h"
 #include "skills/SkillTemplates.h"
 #include "support/FighterFloor.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
@@ -28,6 +33,10 @@ namespace {
 
 constexpr int kBalls = 4;
 constexpr int kAreas = 8;
+constexpr int kBlasts = 16;
+constexpr int kHomingShots = 4;
+constexpr int kFireworks = 5;
+constexpr float kBlastLanes = 85;  // over the fighters' root: above the shots' curves and the fireworks' leaps
 
 void BuildCamera(engine::Application& app) {
     engine::GameObject* rig = app.CreateGameObject("BattleCamera");
@@ -38,6 +47,19 @@ void BuildCamera(engine::Application& app) {
     app.CreateGameObject("Shake", rig->transform())->AddComponent<CameraShake>();
     using Floor = testsupport::FighterFloor;
     rig->AddComponent<BattleCamera>()->Init({0, 130, Floor::kLeftWall, Floor::kRightWall, -60});
+}
+
+// A skill of the player's made at a point facing the computer's fighter, set up, then started.
+template <typename Skill, typename Setup>
+Skill* SpawnSkill(testsupport::FighterFloor& floor, const char* path, engine::Vector3 at, Setup setup) {
+    BaseCharacter* owner = floor.player;
+    engine::Transform* copy = owner->effectSpam->SpawnPrefab(path);
+    if (!copy) return nullptr;
+    copy->SetPosition(at);
+    auto* skill = copy->gameObject()->GetComponent<Skill>();
+    setup(skill);
+    skill->StartSkill(owner);
+    return skill;
 }
 
 // The player's skills kept on the computer's fighter: a ball that never runs out of normal hits stays
@@ -58,14 +80,7 @@ public:
 private:
     template <typename Skill, typename Setup>
     Skill* Spawn(const char* path, Setup setup) {
-        BaseCharacter* owner = floor_.player;
-        engine::Transform* copy = owner->effectSpam->SpawnPrefab(path);
-        if (!copy) return nullptr;
-        copy->SetPosition(floor_.Position(floor_.npc) - engine::Vector3{10, 0, 0});
-        auto* skill = copy->gameObject()->GetComponent<Skill>();
-        setup(skill);
-        skill->StartSkill(owner);
-        return skill;
+        return SpawnSkill<Skill>(floor_, path, floor_.Position(floor_.npc) - engine::Vector3{10, 0, 0}, setup);
     }
 
     testsupport::FighterFloor& floor_;
@@ -73,11 +88,42 @@ private:
     std::array<engine::Ref<DelayMultiHitSkill>, kAreas> areas_;
 };
 
+// The player's projectiles kept in flight: homing shots and a new firework volley once the last one has
+// burst, and blasts in lanes above them (a blast ends on any skill it meets, and one made again every frame
+// would measure making blasts, not flying them).
+class ProjectileLoad {
+public:
+    explicit ProjectileLoad(testsupport::FighterFloor& floor) : floor_(floor) {}
+
+    void Refill() {
+        engine::Vector3 front = floor_.Position(floor_.player) + engine::Vector3{10, 0, 0};
+        for (std::size_t i = 0; i < blasts_.size(); ++i)
+            if (!blasts_[i])
+                blasts_[i] = SpawnSkill<KiBlast>(floor_, "Skills/KiBlast", front + engine::Vector3{0, kBlastLanes + 6.0f * static_cast<float>(i), 0},
+                                                 [](KiBlast* b) { b->moveSpeed = 60; });
+        for (std::size_t i = 0; i < homing_.size(); ++i)
+            if (!homing_[i])
+                homing_[i] = SpawnSkill<BulletMoveBezierSkill>(floor_, "Skills/BulletMoveBezierSkill",
+                                                               front + engine::Vector3{0, 10.0f * static_cast<float>(i), 0}, [](auto*) {});
+        bool volleyOver = std::none_of(fireworks_.begin(), fireworks_.end(), [](const auto& f) { return bool(f); });
+        if (!volleyOver) return;
+        for (auto& firework : fireworks_) firework = SpawnSkill<Firework>(floor_, "Skills/Firework", front, [](auto*) {});
+    }
+
+private:
+    testsupport::FighterFloor& floor_;
+    std::array<engine::Ref<KiBlast>, kBlasts> blasts_;
+    std::array<engine::Ref<BulletMoveBezierSkill>, kHomingShots> homing_;
+    std::array<engine::Ref<Firework>, kFireworks> fireworks_;
+};
+
 void KeepAlive(BaseCharacter* f) {
     if (f->HP() < f->maxHP() / 2) f->SetHP(f->maxHP());
 }
 
-void RunFrames(benchmark::State& state, bool withSkills) {
+enum class Load { None, BallsAndAreas, Projectiles };
+
+void RunFrames(benchmark::State& state, Load kind) {
     engine::Log::SetConsoleEnabled(false);
     engine::Application app;
     RegisterSkillTemplates();
@@ -87,14 +133,19 @@ void RunFrames(benchmark::State& state, bool withSkills) {
     app.CreateGameObject("BattleMenu")->AddComponent<BattleMenu>();
     testsupport::FighterFloor floor(app);
     floor.Start(floor.ShippedLevels({"Aren_1"}), floor.ShippedLevels({"Astra_1"}), -20, 20);
-    SkillLoad load(floor);
+    SkillLoad areas(floor);
+    ProjectileLoad projectiles(floor);
+    auto refill = [&] {
+        if (kind == Load::BallsAndAreas) areas.Refill();
+        if (kind == Load::Projectiles) projectiles.Refill();
+    };
     for (int i = 0; i < 30; ++i) {  // past the set-up, with the skills in place
-        if (withSkills) load.Refill();
+        refill();
         app.Tick(testsupport::FighterFloor::kFrameStep);
     }
     int dealt = 0;
     for (auto _ : state) {
-        if (withSkills) load.Refill();
+        refill();
         int hp = floor.npc->HP();
         app.Tick(testsupport::FighterFloor::kFrameStep);
         dealt += hp - floor.npc->HP();
@@ -105,8 +156,11 @@ void RunFrames(benchmark::State& state, bool withSkills) {
     state.counters["damagePerFrame"] = benchmark::Counter(static_cast<double>(dealt) / static_cast<double>(state.iterations()));
 }
 
-void BM_TwoFightersAlone(benchmark::State& state) { RunFrames(state, false); }
-void BM_FourBallsAndEightAreasBetweenTwoFighters(benchmark::State& state) { RunFrames(state, true); }
+void BM_TwoFightersAlone(benchmark::State& state) { RunFrames(state, Load::None); }
+void BM_FourBallsAndEightAreasBetweenTwoFighters(benchmark::State& state) { RunFrames(state, Load::BallsAndAreas); }
+void BM_SixteenBlastsFourHomingShotsAndAVolleyBetweenTwoFighters(benchmark::State& state) {
+    RunFrames(state, Load::Projectiles);
+}
 
 // Keeps the median of each benchmark to print them side by side.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -117,11 +171,11 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void PrintRatio() const {
+    void PrintRatio(const char* loadedName, const char* what) const {
         auto alone = medians_.find("BM_TwoFightersAlone");
-        auto loaded = medians_.find("BM_FourBallsAndEightAreasBetweenTwoFighters");
+        auto loaded = medians_.find(loadedName);
         if (alone == medians_.end() || loaded == medians_.end() || alone->second <= 0) return;
-        std::printf("median frame: fighters alone %.1f us, with the skills %.1f us, ratio %.2f (aim under 2)\n", alone->second,
+        std::printf("median frame: fighters alone %.1f us, with %s %.1f us, ratio %.2f (aim under 2)\n", alone->second, what,
                     loaded->second, loaded->second / alone->second);
     }
 
@@ -137,12 +191,18 @@ BENCHMARK(BM_FourBallsAndEightAreasBetweenTwoFighters)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true)
     ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_SixteenBlastsFourHomingShotsAndAVolleyBetweenTwoFighters)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->DisplayAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
+    reporter.PrintRatio("BM_FourBallsAndEightAreasBetweenTwoFighters", "the balls and areas");
+    reporter.PrintRatio("BM_SixteenBlastsFourHomingShotsAndAVolleyBetweenTwoFighters", "the projectiles");
     benchmark::Shutdown();
     return 0;
 }

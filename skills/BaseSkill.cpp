@@ -3,6 +3,7 @@
 #include "battle/BattleCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -14,11 +15,13 @@
 #include "fighters/FighterEffectSpam.h"
 #include "fighters/HitboxArea.h"
 #include "fighters/states/BasicState.h"
+#include "engine/resources/Resources.h"
 #include "skills/SkillView.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 BaseCharacter* BaseSkill::owner() const { return mOwner.get(); }
 
@@ -73,6 +76,12 @@ const std::vector<BaseSkill::Contact>& BaseSkill::Contacts(engine::Vector2 centr
 const std::vector<BaseSkill::Contact>& BaseSkill::CircleContacts(engine::Vector2 centre, float radius,
                                                                  engine::Vector2 direction, float distance) const {
     engine::Physics2D::CircleCastNonAlloc(centre, radius, direction, distance, mTargetMask, hits_);
+    return CollectContacts();
+}
+
+const std::vector<BaseSkill::Contact>& BaseSkill::RayContacts(engine::Vector2 origin, engine::Vector2 direction,
+                                                              float distance) const {
+    engine::Physics2D::RaycastNonAlloc(origin, direction, distance, mTargetMask, hits_);
     return CollectContacts();
 }
 
@@ -132,10 +141,75 @@ BaseSkill* BaseSkill::SpawnSkill(const std::string& prefab, engine::Vector3 posi
     engine::Transform* copy = effects && !prefab.empty() ? effects->SpawnPrefab(prefab) : nullptr;
     if (!copy) return nullptr;
     copy->SetPosition(position);
-    if (right.x != 0 || right.y != 0) copy->SetRotation(std::atan2(right.y, right.x) * 180.0f / std::numbers::pi_v<float>);
+    FaceAlong(copy, right);
     BaseSkill* skill = copy->gameObject()->GetComponent<BaseSkill>();
     if (!skill) engine::Log::Warning("Special move template without a skill");
     return skill;
+}
+
+BaseSkill* BaseSkill::SpawnExplosion(const Projectile& record) const {
+    engine::Vector2 right = Right();
+    engine::Vector3 at = transform()->position() + engine::Vector3{right.x * record.offset.x, record.offset.y, record.offset.z};
+    return StartChild(record.prefab, at, right);
+}
+
+BaseSkill* BaseSkill::StartChild(const std::string& prefab, engine::Vector3 at, engine::Vector2 right) const {
+    if (!engine::Resources::HasTemplate(prefab)) {
+        static std::set<std::string> logged;
+        if (logged.insert(prefab).second) engine::Log::Warning("Skill without the child it spawns: \"{}\"", prefab);
+        return nullptr;
+    }
+    BaseSkill* child = SpawnSkill(prefab, at, right);
+    if (child && mOwner) child->StartSkill(mOwner.get());
+    return child;
+}
+
+float BaseSkill::PlayOwnAnimation(const std::string& name, bool loop) {
+    auto* skeleton = gameObject()->GetComponentInChildren<engine::skeleton::SkeletonAnimation>();
+    if (!skeleton || !skeleton->state() || name.empty()) return 0;
+    auto track = skeleton->state()->SetAnimation(0, name, loop);
+    return track ? track->animationEnd : 0;
+}
+
+void BaseSkill::Despawn() {
+    BaseCharacter* fighter = mOwner.get();
+    if (FighterEffectSpam* effects = fighter ? fighter->effectSpam.get() : nullptr) effects->DespawnPrefab(transform());
+    else engine::Destroy(gameObject());
+}
+
+engine::Vector2 BaseSkill::Right() const { return transform()->right(); }
+
+void BaseSkill::FaceAlong(engine::Transform* object, engine::Vector2 direction) {
+    if (direction.x == 0 && direction.y == 0) return;
+    object->SetRotation(std::atan2(direction.y, direction.x) * 180.0f / std::numbers::pi_v<float>);
+}
+
+engine::Vector3 BaseSkill::OwnerBodyPosition() const {
+    BaseCharacter* fighter = mOwner.get();
+    engine::Transform* body = fighter ? fighter->bodyTrans() : nullptr;
+    return body ? body->position() : transform()->position();
+}
+
+engine::Vector3 BaseSkill::OpponentBodyPosition() const {
+    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* opponent = fighter ? fighter->Opponent() : nullptr;
+    engine::Transform* body = opponent ? opponent->bodyTrans() : nullptr;
+    return body ? body->position() : OpponentPosition();
+}
+
+engine::Vector3 BaseSkill::BezierPoint(engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2, float t) {
+    float u = 1 - t;
+    engine::Vector2 p = p0 * (u * u) + p1 * (2 * u * t) + p2 * (t * t);
+    return {p.x, p.y, 0};
+}
+
+void BaseSkill::StepAlongCurve(engine::Vector2 p0, engine::Vector2 p1, engine::Vector2& p2, float& t, float speed) {
+    p2 = engine::Vector2(OpponentBodyPosition());
+    t += engine::Time::deltaTime() * speed;
+    engine::Vector3 before = transform()->position();
+    engine::Vector3 next = BezierPoint(p0, p1, p2, t);
+    transform()->SetPosition(next);
+    FaceAlong(engine::Vector2(next - before));
 }
 
 void BaseSkill::SetOwnerBodyCollider(bool enabled) const {

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "fighters/HitData.h"
+#include "fighters/SpawnRecords.h"
 #include "fighters/StateID.h"
 
 #include <cstdint>
@@ -63,6 +64,7 @@ public:
     const std::vector<Contact>& Contacts(engine::Vector2 centre, engine::Vector2 size, float angle) const;
     const std::vector<Contact>& CircleContacts(engine::Vector2 centre, float radius, engine::Vector2 direction,
                                                float distance) const;
+    const std::vector<Contact>& RayContacts(engine::Vector2 origin, engine::Vector2 direction, float distance) const;
     // The same over a collider's bounds, turned by `angle`.
     const std::vector<Contact>& ContactsOf(const engine::Collider2D& area, float angle) const;
 
@@ -78,6 +80,30 @@ public:
     HitData* OwnerHit(HitDataIndexName index) const;
     // Makes a further skill from a template at a world position facing `right`; null when it cannot.
     BaseSkill* SpawnSkill(const std::string& prefab, engine::Vector3 position, engine::Vector2 right) const;
+    // A projectile's explosion: the record's skill at this skill's position plus the offset (x along its right
+    // axis), facing the same way and started with the owner. A missing template is logged once; null then.
+    BaseSkill* SpawnExplosion(const Projectile& record) const;
+    // A child skill made from the template at the point, facing `right`, and started with the owner; a
+    // missing template is logged once and gives null.
+    BaseSkill* StartChild(const std::string& prefab, engine::Vector3 at, engine::Vector2 right) const;
+    // Plays one of the skill's own skeleton animations on track 0; its length, 0 without a skeleton or the
+    // animation.
+    float PlayOwnAnimation(const std::string& name, bool loop);
+    // The skill removed through its owner's effect spawner (or at once without an owner).
+    void Despawn();
+    // The direction of travel the spawner gave.
+    engine::Vector2 Right() const;
+    void FaceAlong(engine::Vector2 direction) { FaceAlong(transform(), direction); }
+    // Turns the object's right axis along the direction; no direction leaves it as it is.
+    static void FaceAlong(engine::Transform* object, engine::Vector2 direction);
+    // The "BODY" position of the owner or of the opponent team's active fighter; the skill's own without one.
+    engine::Vector3 OwnerBodyPosition() const;
+    engine::Vector3 OpponentBodyPosition() const;
+    // The quadratic curve from p0 to p2 bent toward p1, at t (not capped: past 1 it runs on along the curve).
+    static engine::Vector3 BezierPoint(engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2, float t);
+    // One frame along the curve from p0 bent toward p1 onto the opponent's body (p2 follows it): t grows by
+    // speed x frame time, the skill moves to the point and faces along its step.
+    void StepAlongCurve(engine::Vector2 p0, engine::Vector2 p1, engine::Vector2& p2, float& t, float speed);
     // The owner's hurt box on or off (the skill's invulnerability).
     void SetOwnerBodyCollider(bool enabled) const;
     // Invulnerability that this skill owns: taken off here, given back by RestoreOwnerBody, or when the skill

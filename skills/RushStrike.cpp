@@ -3,19 +3,16 @@
 #include "battle/BattleCamera.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/resources/Resources.h"
 #include "fighters/BaseCharacter.h"
 #include "fighters/FighterPhysicController.h"
 #include "fighters/HitboxArea.h"
 #include "framework/Utility.h"
 #include "skills/SkillView.h"
 
-#include <set>
 
 using OnContact = RushStrike::Variant::OnContact;
 
@@ -176,15 +173,9 @@ void RushStrike::AdditionalHit(std::size_t entry) {
 void RushStrike::SpawnProjectile(const Projectile& bullet) {
     BaseCharacter* fighter = owner();
     if (!fighter) return;
-    if (!engine::Resources::HasTemplate(bullet.prefab)) {
-        static std::set<std::string> logged;
-        if (logged.insert(bullet.prefab).second) engine::Log::Warning("Rush strike damage object missing: {}", bullet.prefab);
-        return;
-    }
-    BaseSkill* child = SpawnSkill(bullet.prefab, fighter->CalculatorSpawnPosition(bullet.offset), fighter->GetOpDirection());
+    BaseSkill* child = StartChild(bullet.prefab, fighter->CalculatorSpawnPosition(bullet.offset), fighter->GetOpDirection());
     if (!child) return;
     if (!bullet.isAutoDestroy) bulletList.emplace_back(child->gameObject());
-    child->StartSkill(fighter);
     if (hitNormal && hitHard) child->SetHitDataIndex(hitNormal->index, hitHard->index);
 }
 

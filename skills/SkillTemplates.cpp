@@ -13,6 +13,18 @@
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "framework/anim/SkeletonAssetLoader.h"
 #include "skills/AutoDisableBodyCollider.h"
+#include "skills/BulletMoveAroundEnemySkill.h"
+#include "skills/BulletMoveBezierSkill.h"
+#include "skills/BulletMoveForward.h"
+#include "skills/BulletSnow.h"
+#include "skills/ExplosionBlast.h"
+#include "skills/Firework.h"
+#include "skills/KiBlast.h"
+#include "skills/KillSelf.h"
+#include "skills/SkillRainFire.h"
+#include "skills/StarDustSkill.h"
+#include "skills/UltimateKiBlast.h"
+#include "skills/UltimateKiBlastOnGround.h"
 #include "skills/BulletWaterExplosion.h"
 #include "skills/CriticalHitSkillControl.h"
 #include "skills/DelayMultiHitSkill.h"
@@ -154,19 +166,40 @@ engine::GameObject* LookChild(engine::GameObject* root, const char* name, Vector
     return look;
 }
 
+// A look drawn by one of the effect skeletons, playing `first` from the start when it is named.
+engine::GameObject* SkeletonLook(engine::GameObject* root, const char* name, const char* skeletonPath, float scale,
+                                 const char* first = "") {
+    engine::GameObject* look = LookChild(root, name);
+    look->transform()->SetLocalScale({scale, scale, 1});
+    auto* skeleton = look->AddComponent<engine::skeleton::SkeletonAnimation>();
+    if (auto data = Corvane::Anim::SkeletonAssetLoader::Load(skeletonPath)) {
+        skeleton->Initialize(std::move(data));
+        if (*first) skeleton->state()->SetAnimation(0, first, false);
+    }
+    look->AddComponent<engine::skeleton::SkeletonRenderer>()->SetSortingOrder(kAreaOrder);
+    return look;
+}
+
 // Sparks that stream for as long as the skill lives.
 void AddLoopingSparks(engine::GameObject* object, SparkLayer look) {
     look.looping = true;
     AddSparks(look, object->transform(), kAreaOrder + 2);
 }
 
+// A look child with a glow and a white core of one shape.
+engine::GameObject* GlowLook(engine::GameObject* root, const char* name, ShapeKind kind, Vector2 glow, Vector2 core,
+                             Color color) {
+    engine::GameObject* look = LookChild(root, name);
+    AddShape(look, kind, glow, color, kAreaOrder);
+    AddShape(look, kind, core, kCore, kAreaOrder + 1);
+    return look;
+}
+
 // A ball: a glow, a bright core and a ring of sparks, over a box as wide as the glow.
 template <typename Ball>
 Ball* BuildBall(engine::GameObject* root, float diameter, Color glow, float speed) {
     AddBox(root, {diameter * 0.8f, diameter * 0.8f});
-    engine::GameObject* look = LookChild(root, "Look");
-    AddShape(look, ShapeKind::Ellipse, {diameter, diameter}, glow, kAreaOrder);
-    AddShape(look, ShapeKind::Ellipse, {diameter * 0.55f, diameter * 0.55f}, kCore, kAreaOrder + 1);
+    engine::GameObject* look = GlowLook(root, "Look", ShapeKind::Ellipse, {diameter, diameter}, {diameter * 0.55f, diameter * 0.55f}, glow);
     AddLoopingSparks(look, {.from = glow, .to = kCore, .rate = 40,
                             .speed = {0.5f, 1.5f}, .size = {0.05f, 0.1f}, .life = {0.2f, 0.4f}, .radius = diameter / 2});
     auto* ball = root->AddComponent<Ball>();
@@ -224,14 +257,7 @@ engine::GameObject* BuildDelayMultiHitSkill(engine::Transform* parent) {
 engine::GameObject* BuildDelayMultiHitSkillFix(engine::Transform* parent) {
     engine::GameObject* root = SkillRoot("DelayMultiHitSkillFix", parent);
     AddBox(root, {2, 3});
-    engine::GameObject* look = LookChild(root, "Burst");
-    look->transform()->SetLocalScale({3, 3, 1});
-    auto* skeleton = look->AddComponent<engine::skeleton::SkeletonAnimation>();
-    if (auto data = Corvane::Anim::SkeletonAssetLoader::Load("Skeletons/EffectImpact")) {
-        skeleton->Initialize(std::move(data));
-        skeleton->state()->SetAnimation(0, "burst", false);
-    }
-    look->AddComponent<engine::skeleton::SkeletonRenderer>()->SetSortingOrder(kAreaOrder);
+    engine::GameObject* look = SkeletonLook(root, "Burst", "Skeletons/EffectImpact", 3, "burst");
     AddLoopingSparks(look, {.from = kFlurry, .to = kCore, .burst = 10, .rate = 50,
                             .speed = {0.3f, 0.8f}, .size = {0.015f, 0.03f}, .life = {0.15f, 0.3f}, .radius = 0.1f});
     auto* flurry = root->AddComponent<DelayMultiHitSkillFix>();
@@ -352,6 +378,179 @@ engine::GameObject* BuildRunAndTeleportSkillControl(engine::Transform* parent) {
     return root;
 }
 
+// --- projectiles: thrown, homing, falling and bursting shots ---
+
+const Color kKi{1, 0.85f, 0.35f, 0.85f};
+const Color kShot{0.55f, 0.9f, 1, 0.85f};
+const Color kStar{1, 0.95f, 0.5f, 0.85f};
+const Color kRocket{1, 0.4f, 0.55f, 0.85f};
+const Color kFire{1, 0.4f, 0.1f, 0.85f};
+const Color kRing{0.7f, 0.9f, 1, 0.5f};
+
+// A glowing orb with a core over a box a little smaller; with `trail`, sparks stream behind it.
+engine::GameObject* Orb(const char* name, engine::Transform* parent, float diameter, Color glow, bool blast, bool trail = true) {
+    engine::GameObject* root = SkillRoot(name, parent);
+    if (blast) root->SetTag(kKiBlastTag);
+    AddBox(root, {diameter * 0.8f, diameter * 0.8f});
+    engine::GameObject* look = GlowLook(root, "Look", ShapeKind::Ellipse, {diameter, diameter}, {diameter * 0.5f, diameter * 0.5f}, glow);
+    if (!trail) return root;
+    AddLoopingSparks(look, {.from = glow, .to = kCore, .rate = 40, .speed = {0.8f, 1.6f}, .size = {0.04f, 0.08f},
+                            .life = {0.15f, 0.3f}, .direction = {-1, 0}, .spread = 35, .radius = diameter * 0.3f});
+    return root;
+}
+
+engine::GameObject* BuildKiBlast(engine::Transform* parent) {
+    // Thrown by the dozen: no trail.
+    engine::GameObject* root = Orb("KiBlast", parent, 0.7f, kKi, true, false);
+    root->AddComponent<KiBlast>();
+    return root;
+}
+
+engine::GameObject* BuildUltimateKiBlast(engine::Transform* parent) {
+    engine::GameObject* root = Orb("UltimateKiBlast", parent, 1.1f, kShot, true);
+    auto* blast = root->AddComponent<UltimateKiBlast>();
+    blast->moveSpeed = 300;
+    return root;
+}
+
+// An elongated shot that swells as it flies.
+engine::GameObject* BuildBulletMoveForward(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("BulletMoveForward", parent);
+    AddBox(root, {1.4f, 0.7f});
+    engine::GameObject* look = GlowLook(root, "Look", ShapeKind::Capsule, {1.7f, 0.8f}, {1.2f, 0.35f}, kShot);
+    AddLoopingSparks(look, {.from = kShot, .to = kCore, .rate = 50, .speed = {1, 2}, .size = {0.04f, 0.08f},
+                            .life = {0.15f, 0.3f}, .direction = {-1, 0}, .spread = 25, .radius = 0.3f});
+    auto* shot = root->AddComponent<BulletMoveForward>();
+    // A normal move throws it: one normal hit that stops it, no grinding big hit.
+    shot->moveSpeed = 120;
+    shot->isScale = true;
+    shot->scaleSpeed = 8;
+    shot->maxScale = 28;
+    return root;
+}
+
+// Starts and loops on the ki-ball skeleton before it homes in and curves onto the opponent.
+engine::GameObject* BuildBulletMoveBezierSkill(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("BulletMoveBezierSkill", parent);
+    AddBox(root, {0.8f, 0.8f});
+    SkeletonLook(root, "Ball", "Skeletons/EffectKiBall", 1.4f);
+    auto* shot = root->AddComponent<BulletMoveBezierSkill>();
+    shot->StartAnimation = "start";
+    shot->LoopAnimation = "loop";
+    shot->timeToAction = 0.3f;
+    shot->isMoveBezier = false;
+    shot->moveSpeed = 90;
+    shot->timeToMoveBezier = 0.4f;
+    shot->moveBezierSpeed = 1.6f;
+    shot->minY = 10;
+    shot->maxY = 20;
+    // Normal moves throw it: it bursts into a short flurry, not an ultimate's big hit.
+    shot->ExplosionHit = Projectile{"Skills/DelayMultiHitSkillFix", 0, {}, true};
+    return root;
+}
+
+engine::GameObject* BuildBulletMoveAroundEnemySkill(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("BulletMoveAroundEnemySkill", parent);
+    SkeletonLook(root, "Ball", "Skeletons/EffectKiBall", 1.4f);
+    auto* shot = root->AddComponent<BulletMoveAroundEnemySkill>();
+    shot->StartAnimation = "start";
+    shot->LoopAnimation = "loop";
+    return root;
+}
+
+engine::GameObject* BuildUltimateKiBlastOnGround(engine::Transform* parent) {
+    engine::GameObject* root = Orb("UltimateKiBlastOnGround", parent, 1, kFire, false);
+    auto* blast = root->AddComponent<UltimateKiBlastOnGround>();
+    blast->HitPrefab = "Skills/DelayMultiHitSkill";
+    blast->moveSpeed = 250;
+    return root;
+}
+
+engine::GameObject* BuildStarDustSkill(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("StarDustSkill", parent);
+    AddBox(root, {0.8f, 0.8f});
+    AddBurstLook(root, 1.1f, kStar);
+    auto* star = root->AddComponent<StarDustSkill>();
+    star->moveSpeed = 110;
+    star->HitSkill = "Skills/ExplosionSkill";
+    return root;
+}
+
+// A rocket: a bright head with sparks streaming behind it.
+engine::GameObject* BuildFirework(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("Firework", parent);
+    AddBox(root, {0.6f, 0.6f});
+    engine::GameObject* look = GlowLook(root, "Look", ShapeKind::Ellipse, {0.7f, 0.7f}, {0.3f, 0.3f}, kRocket);
+    AddLoopingSparks(look, {.from = kRocket, .to = kCore, .rate = 60, .speed = {0.3f, 0.8f}, .size = {0.04f, 0.08f},
+                            .life = {0.2f, 0.4f}, .gravity = {0, -1}});
+    auto* rocket = root->AddComponent<Firework>();
+    rocket->moveSpeed = 220;
+    rocket->randomRadius = 10;
+    rocket->minHeight = 20;
+    rocket->maxHeight = 35;
+    return root;
+}
+
+// A fire bullet over the ki-ball skeleton, whose finish is its burst on the ground.
+engine::GameObject* BuildSkillRainFire(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("SkillRainFire", parent);
+    // A flame trailing upward over a white core: the two shapes differ, so drawn here.
+    engine::GameObject* look = LookChild(root, "Flame");
+    AddShape(look, ShapeKind::Capsule, {0.6f, 1.2f}, kFire, kAreaOrder, {0, 0.3f});
+    AddShape(look, ShapeKind::Ellipse, {0.3f, 0.3f}, kCore, kAreaOrder + 1);
+    AddLoopingSparks(look, {.from = kFire, .to = kCore, .rate = 40, .speed = {0.5f, 1}, .size = {0.04f, 0.08f},
+                            .life = {0.2f, 0.3f}, .direction = {0, 1}, .spread = 25, .radius = 0.15f});
+    SkeletonLook(root, "Burst", "Skeletons/EffectKiBall", 0.8f);
+    auto* fire = root->AddComponent<SkillRainFire>();
+    fire->animFinish = "finish";
+    fire->moveSpeed = 150;
+    fire->V2MinMaxSpawnPos = {-1, 1};
+    fire->ExplosionHit = Projectile{"Skills/ExplosionSkill", 0, {}, true};
+    return root;
+}
+
+// A ring that grows from its centre.
+engine::GameObject* BuildKillSelf(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("KillSelf", parent);
+    root->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
+    engine::GameObject* look = LookChild(root, "Ring");
+    AddShape(look, ShapeKind::Ellipse, {2, 2}, kRing, kAreaOrder);
+    AddShape(look, ShapeKind::Ellipse, {1.5f, 1.5f}, Color{1, 1, 1, 0.35f}, kAreaOrder + 1);
+    AddLoopingSparks(look, {.from = kRing, .to = kCore, .rate = 60, .speed = {1, 2}, .size = {0.03f, 0.06f},
+                            .life = {0.2f, 0.3f}, .radius = 0.9f});
+    auto* ring = root->AddComponent<KillSelf>();
+    ring->targetRadius = 30;
+    ring->ringLook = look->transform();
+    return root;
+}
+
+// Curves over onto the opponent and bursts there.
+engine::GameObject* BuildExplosionBlast(engine::Transform* parent) {
+    engine::GameObject* root = Orb("ExplosionBlast", parent, 1, kBlast, false);
+    auto* blast = root->AddComponent<ExplosionBlast>();
+    blast->RandomYPos = true;
+    blast->isMoveBezier = true;
+    blast->moveBezierSpeed = 1.2f;
+    blast->minMoveBezierY = 15;
+    blast->maxMoveBezierY = 25;
+    blast->timeToDestroy = 1.5f;
+    blast->ExplosionHit = Projectile{"Skills/ExplosionSkill", 0, {}, true};
+    return root;
+}
+
+engine::GameObject* BuildBulletSnow(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("BulletSnow", parent);
+    AddBox(root, {0.8f, 0.8f});
+    SkeletonLook(root, "Snowball", "Skeletons/EffectSnowball", 1.6f);
+    auto* snow = root->AddComponent<BulletSnow>();
+    snow->isPlayAnim = true;
+    snow->AnimPhase01 = "phase01";
+    snow->AnimPhase02 = "phase02";
+    snow->moveSpeed = 60;
+    snow->explosionHitHard = Projectile{"Skills/ExplosionSkill", 0, {}, true};
+    return root;
+}
+
 struct SkillTemplate {
     std::string_view path;
     engine::GameObject* (*build)(engine::Transform*);
@@ -374,6 +573,18 @@ const std::vector<SkillTemplate>& Templates() {
         {"Skills/DashAndHitSkillControl", BuildDashAndHitSkillControl},
         {"Skills/RunAndHitSkillControl", BuildRunAndHitSkillControl},
         {"Skills/RunAndTeleportSkillControl", BuildRunAndTeleportSkillControl},
+        {"Skills/KiBlast", BuildKiBlast},
+        {"Skills/UltimateKiBlast", BuildUltimateKiBlast},
+        {"Skills/BulletMoveForward", BuildBulletMoveForward},
+        {"Skills/BulletMoveBezierSkill", BuildBulletMoveBezierSkill},
+        {"Skills/BulletMoveAroundEnemySkill", BuildBulletMoveAroundEnemySkill},
+        {"Skills/UltimateKiBlastOnGround", BuildUltimateKiBlastOnGround},
+        {"Skills/StarDustSkill", BuildStarDustSkill},
+        {"Skills/Firework", BuildFirework},
+        {"Skills/SkillRainFire", BuildSkillRainFire},
+        {"Skills/KillSelf", BuildKillSelf},
+        {"Skills/ExplosionBlast", BuildExplosionBlast},
+        {"Skills/BulletSnow", BuildBulletSnow},
     };
     return templates;
 }

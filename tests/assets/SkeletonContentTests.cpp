@@ -85,7 +85,7 @@ float Reach(const Skeleton& skeleton) {
 class SkeletonContent : public testsupport::EngineFixture {};
 
 TEST_F(SkeletonContent, ShippedBinariesAreTheirTextDocuments) {
-    for (const char* name : {"Fighter", "FighterHeavy", "FighterSlim", "EffectKiBall", "EffectImpact"}) {
+    for (const char* name : {"Fighter", "FighterHeavy", "FighterSlim", "EffectKiBall", "EffectImpact", "EffectSnowball"}) {
         SCOPED_TRACE(name);
         auto shipped = SkeletonAssetLoader::Load(std::string("Skeletons/") + name);
         auto text = engine::Resources::ReadText(std::filesystem::path(engine::build::kAssetDir) / "Skeletons" /

@@ -211,9 +211,9 @@ TEST_F(SkillBadDataTest, MissingHitDefinitionsAndChildTemplatesAreLoggedOnceAndS
     RushStrike* strike = Rush("Skills/RunAndTeleportSkillControl", true);
     strike->DamageObject.prefab = "Skills/NoSuchDamageObject";
     Tick(120);
-    for (const char* message : {"Skill owner without the hit definition it uses: 6", "Rush strike damage object missing: Skills/NoSuchDamageObject"})
+    for (const char* message : {"Skill owner without the hit definition it uses: 6", "Skill without the child it spawns: \"Skills/NoSuchDamageObject\""})
         EXPECT_LE(std::count(warnings.begin(), warnings.end(), message), 1) << message;
-    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Rush strike damage object missing: Skills/NoSuchDamageObject"), 1);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Skill without the child it spawns: \"Skills/NoSuchDamageObject\""), 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -10,7 +10,15 @@
 #include "game/ConfigDataManager.h"
 #include "game/ConfigFighter.h"
 #include "game/GameConfig.h"
+#include "skills/BulletMoveAroundEnemySkill.h"
+#include "skills/BulletMoveBezierSkill.h"
+#include "skills/BulletSnow.h"
 #include "skills/BulletWaterExplosion.h"
+#include "skills/ExplosionBlast.h"
+#include "skills/KillSelf.h"
+#include "skills/SkillRainFire.h"
+#include "skills/StarDustSkill.h"
+#include "skills/UltimateKiBlastOnGround.h"
 #include "skills/CriticalHitSkillControl.h"
 #include "skills/RushStrike.h"
 #include "skills/SkillTemplates.h"
@@ -115,17 +123,42 @@ TEST_F(SkillContentTest, SkillsThatTheirStateMustRemoveAreInRecordsItRemoves) {
     }
 }
 
-TEST_F(SkillContentTest, DamageObjectsOfTheRushStrikesAreBuilt) {
+// The skills a built skill makes in its turn: the rush strikes' blows and the projectiles' explosions.
+std::vector<std::string> ChildPaths(engine::GameObject* skill) {
+    std::vector<std::string> paths;
+    if (auto* strike = skill->GetComponent<RushStrike>()) {
+        for (const Projectile& record : strike->AdditionNormalDamageObject) paths.push_back(record.prefab);
+        paths.push_back(strike->DamageObject.prefab);
+    }
+    if (auto* shot = skill->GetComponent<BulletMoveBezierSkill>()) paths.push_back(shot->ExplosionHit.prefab);
+    if (auto* blast = skill->GetComponent<ExplosionBlast>()) paths.push_back(blast->ExplosionHit.prefab);
+    if (auto* fire = skill->GetComponent<SkillRainFire>()) paths.push_back(fire->ExplosionHit.prefab);
+    if (auto* snow = skill->GetComponent<BulletSnow>()) paths.push_back(snow->explosionHitHard.prefab);
+    if (auto* blast = skill->GetComponent<UltimateKiBlastOnGround>()) paths.push_back(blast->HitPrefab);
+    if (auto* star = skill->GetComponent<StarDustSkill>()) paths.push_back(star->HitSkill);
+    return paths;
+}
+
+TEST_F(SkillContentTest, TheSkillsThatSkillsMakeAreBuilt) {
     for (std::string_view path : SkillTemplatePaths()) {
-        auto* strike = Built(std::string(path))->GetComponent<RushStrike>();
-        if (!strike) continue;
-        std::vector<Projectile> records = strike->AdditionNormalDamageObject;
-        records.push_back(strike->DamageObject);
-        for (const Projectile& record : records) {
-            if (record.prefab.empty()) continue;
-            EXPECT_TRUE(engine::Resources::HasTemplate(record.prefab)) << path << " " << record.prefab;
+        for (const std::string& child : ChildPaths(Built(std::string(path)))) {
+            if (child.empty()) continue;
+            EXPECT_TRUE(engine::Resources::HasTemplate(child)) << path << " " << child;
         }
     }
+}
+
+// A circling shot never ends and a blast ring reports the end every frame once grown: only an ultimate move
+// that removes its copies at its end may throw them.
+TEST_F(SkillContentTest, ShotsThatNeverEndAreThrownOnlyWhereTheUltimateRemovesThem) {
+    int placed = 0;
+    for (const Named& n : named) {
+        engine::GameObject* skill = Built(n.record.prefab);
+        if (!skill || !(skill->GetComponent<BulletMoveAroundEnemySkill>() || skill->GetComponent<KillSelf>())) continue;
+        ++placed;
+        EXPECT_TRUE(n.spawner == Spawner::Ultimate && !n.record.isAutoDestroy) << n.level << " " << n.record.prefab;
+    }
+    EXPECT_GT(placed, 0);
 }
 
 }  // namespace

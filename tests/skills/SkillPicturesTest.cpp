@@ -1,4 +1,4 @@
-// Each timed area, ball and rush strike in flight between the two fighters, written to
+// Each timed area, ball, rush strike and projectile in flight between the two fighters, written to
 // /tmp/kiclash-skill-<Class>.png for people to look at, with a check that the move drew something.
 
 #include "SkillFloor.h"
@@ -20,6 +20,7 @@ struct Picture {
     bool bySuperAttack;  // else placed by hand: at the opponent, or ahead of the player for what travels
     bool travels;
     int frames;
+    float lift = 4;  // height of a travelling move over the player's root
 };
 
 class SkillPicturesTest : public SkillFloor, public ::testing::WithParamInterface<Picture> {
@@ -53,7 +54,7 @@ TEST_P(SkillPicturesTest, WritesTheMoveInFlight) {
     } else {
         player->ChangeState(player->ultimateSkillState);
         Tick();
-        engine::Vector3 at = p.travels ? Position(player) + engine::Vector3{14, 4, 0} : Position(npc) - engine::Vector3{8, 0, 0};
+        engine::Vector3 at = p.travels ? Position(player) + engine::Vector3{14, p.lift, 0} : Position(npc) - engine::Vector3{8, 0, 0};
         Spawn<BaseSkill>(path.c_str(), player, at, {1, 0});
     }
     Tick(p.frames);
@@ -68,7 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Picture{"CriticalHitSkillControl", false, false, 8}, Picture{"EnergyBall", false, true, 20},
                       Picture{"EnergyBallSimple", false, true, 20}, Picture{"PointerEnergyBall", false, true, 24},
                       Picture{"GhostSkill", false, true, 10}, Picture{"DashAndHitSkillControl", true, false, 40},
-                      Picture{"RunAndHitSkillControl", true, false, 16}, Picture{"RunAndTeleportSkillControl", true, false, 60}),
+                      Picture{"RunAndHitSkillControl", true, false, 16}, Picture{"RunAndTeleportSkillControl", true, false, 60},
+                      Picture{"KiBlast", false, true, 3}, Picture{"UltimateKiBlast", false, true, 5},
+                      Picture{"BulletMoveForward", false, true, 8}, Picture{"BulletMoveBezierSkill", false, true, 45, 20},
+                      Picture{"BulletMoveAroundEnemySkill", false, true, 20, 30},
+                      Picture{"UltimateKiBlastOnGround", false, true, 5, 50}, Picture{"StarDustSkill", false, true, 10, 30},
+                      Picture{"Firework", false, true, 12}, Picture{"SkillRainFire", false, true, 10, 60},
+                      Picture{"KillSelf", false, false, 20}, Picture{"ExplosionBlast", false, true, 20},
+                      Picture{"BulletSnow", false, true, 6}),
     [](const ::testing::TestParamInfo<Picture>& info) { return std::string(info.param.skill); });
 
 }  // namespace

@@ -9,13 +9,10 @@ namespace testsupport {
 
 inline const std::set<std::string>& PendingSkillTemplates() {
     static const std::set<std::string> pending = {
-        "Skills/BulletMoveAroundEnemySkill", "Skills/BulletMoveBezierSkill", "Skills/BulletMoveForward",
-        "Skills/BulletSnow", "Skills/CatchAndHitSkillControl", "Skills/EnergyGlobeControl", "Skills/Firework",
-        "Skills/ImmuteSkillControl", "Skills/KiBlast", "Skills/RopeCatchSkill", "Skills/SkillRainFire",
-        "Skills/SkillTeleportAndHitAndFireBullet", "Skills/SkillTeleportAndHitAndMultiHit",
-        "Skills/SkillThrowingSnowEvent", "Skills/StarDustSkill", "Skills/TeleportSkillControl",
-        "Skills/ThunderSkillControl", "Skills/TimeBreakControl", "Skills/UltimateKiBlast",
-        "Skills/UltimateKiBlastOnGround", "Skills/WhiteGlowControl",
+        "Skills/CatchAndHitSkillControl", "Skills/EnergyGlobeControl", "Skills/ImmuteSkillControl",
+        "Skills/RopeCatchSkill", "Skills/SkillTeleportAndHitAndFireBullet", "Skills/SkillTeleportAndHitAndMultiHit",
+        "Skills/SkillThrowingSnowEvent", "Skills/TeleportSkillControl", "Skills/ThunderSkillControl",
+        "Skills/TimeBreakControl", "Skills/WhiteGlowControl",
     };
     return pending;
 }

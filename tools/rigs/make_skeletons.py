@@ -606,6 +606,30 @@ def impact():
     }
 
 
+def snowball():
+    """A snowball that splats on what it hits (first phase), then melts away (second)."""
+    return {
+        "bones": [{"name": "root"}, {"name": "ball", "parent": "root"}, {"name": "flakes", "parent": "ball"}],
+        "slots": [{"name": "ball", "bone": "ball", "attachment": "ball"},
+                  {"name": "flakes", "bone": "flakes", "attachment": "flakes"}],
+        "skins": {"default": {
+            "ball": {"ball": {"type": "ellipse", "width": 44, "height": 44, "color": "f4faffff"}},
+            "flakes": {"flakes": {"type": "polygon", "color": "c8e8ffc0",
+                                  "points": [0, 30, 5, 5, 30, 0, 5, -5, 0, -30, -5, -5, -30, 0, -5, 5]}}}},
+        "animations": {
+            "phase01": {"duration": 0.3,
+                        "bones": {"ball": {"scale": [{"time": 0, "x": 1, "y": 1, "curve": EASE},
+                                                     {"time": 0.3, "x": 1.6, "y": 0.6}]},
+                                  "flakes": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.3, "angle": 60}],
+                                             "scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 1.8, "y": 1.8}]}}},
+            "phase02": {"duration": 0.5,
+                        "bones": {"ball": {"scale": [{"time": 0, "x": 1.6, "y": 0.6}, {"time": 0.5, "x": 2, "y": 0.2}]}},
+                        "slots": {"ball": {"color": [{"time": 0, "color": "f4faffff"}, {"time": 0.5, "color": "f4faff00"}]},
+                                  "flakes": {"color": [{"time": 0, "color": "c8e8ffc0"}, {"time": 0.5, "color": "c8e8ff00"}]}}},
+        },
+    }
+
+
 # ---------------------------------------------------------------- output
 
 def compact(value, indent=0):
@@ -638,3 +662,4 @@ if __name__ == "__main__":
     write("FighterSlim", fighter("slim"))
     write("EffectKiBall", ki_ball())
     write("EffectImpact", impact())
+    write("EffectSnowball", snowball())
