@@ -40,20 +40,32 @@ struct MapStyle {
 
 const std::vector<MapStyle>& Styles() {
     static const std::vector<MapStyle> styles{
-        {"Map/Map1", -320, 320, -40, 120, {0.62f, 0.84f, 1}, {0.18f, 0.45f, 0.86f}, {1, 1, 1, 0.25f},
-         {0.35f, 0.55f, 0.62f}, {0.26f, 0.6f, 0.3f}, {0.36f, 0.7f, 0.28f}, {0.3f, 0.2f, 0.12f}, {1, 1, 1, 1}, 110, 45, 11},
-        {"Map/Map2", -360, 360, -40, 125, {1, 0.86f, 0.6f}, {0.95f, 0.55f, 0.3f}, {1, 0.9f, 0.7f, 0.3f},
-         {0.75f, 0.52f, 0.35f}, {0.66f, 0.45f, 0.28f}, {0.9f, 0.75f, 0.48f}, {0.55f, 0.38f, 0.2f}, {1, 0.95f, 0.88f, 1}, 90, 35, 22},
-        {"Map/Map3", -300, 300, -50, 130, {0.78f, 0.74f, 1}, {0.38f, 0.3f, 0.75f}, {1, 1, 1, 0.35f},
-         {0.6f, 0.58f, 0.82f}, {0.82f, 0.74f, 0.55f}, {0.92f, 0.88f, 0.8f}, {0.5f, 0.45f, 0.4f}, {1, 1, 1, 1}, 120, 55, 33},
-        {"Map/Map4", -340, 340, -40, 110, {0.55f, 0.12f, 0.08f}, {0.12f, 0.05f, 0.08f}, {1, 0.5f, 0.2f, 0.25f},
-         {0.3f, 0.12f, 0.1f}, {0.2f, 0.1f, 0.09f}, {0.35f, 0.2f, 0.16f}, {0.9f, 0.3f, 0.05f}, {0.4f, 0.35f, 0.35f, 1}, 100, 40, 44},
+        {.path = "Map/Map1", .left = -320, .right = 320, .ground = -40, .sky = 120,
+         .skyLow = {0.62f, 0.84f, 1}, .skyHigh = {0.18f, 0.45f, 0.86f}, .haze = {1, 1, 1, 0.25f}, .far = {0.35f, 0.55f, 0.62f},
+         .near = {0.26f, 0.6f, 0.3f}, .groundTop = {0.36f, 0.7f, 0.28f}, .groundBottom = {0.3f, 0.2f, 0.12f}, .cloud = {1, 1, 1, 1},
+         .farPeak = 110, .nearPeak = 45, .seed = 11},
+        {.path = "Map/Map2", .left = -360, .right = 360, .ground = -40, .sky = 125,
+         .skyLow = {1, 0.86f, 0.6f}, .skyHigh = {0.95f, 0.55f, 0.3f}, .haze = {1, 0.9f, 0.7f, 0.3f}, .far = {0.75f, 0.52f, 0.35f},
+         .near = {0.66f, 0.45f, 0.28f}, .groundTop = {0.9f, 0.75f, 0.48f}, .groundBottom = {0.55f, 0.38f, 0.2f}, .cloud = {1, 0.95f, 0.88f, 1},
+         .farPeak = 90, .nearPeak = 35, .seed = 22},
+        {.path = "Map/Map3", .left = -300, .right = 300, .ground = -50, .sky = 130,
+         .skyLow = {0.78f, 0.74f, 1}, .skyHigh = {0.38f, 0.3f, 0.75f}, .haze = {1, 1, 1, 0.35f}, .far = {0.6f, 0.58f, 0.82f},
+         .near = {0.82f, 0.74f, 0.55f}, .groundTop = {0.92f, 0.88f, 0.8f}, .groundBottom = {0.5f, 0.45f, 0.4f}, .cloud = {1, 1, 1, 1},
+         .farPeak = 120, .nearPeak = 55, .seed = 33},
+        {.path = "Map/Map4", .left = -340, .right = 340, .ground = -40, .sky = 110,
+         .skyLow = {0.55f, 0.12f, 0.08f}, .skyHigh = {0.12f, 0.05f, 0.08f}, .haze = {1, 0.5f, 0.2f, 0.25f}, .far = {0.3f, 0.12f, 0.1f},
+         .near = {0.2f, 0.1f, 0.09f}, .groundTop = {0.35f, 0.2f, 0.16f}, .groundBottom = {0.9f, 0.3f, 0.05f}, .cloud = {0.4f, 0.35f, 0.35f, 1},
+         .farPeak = 100, .nearPeak = 40, .seed = 44},
         // The grassland in winter.
-        {"Map/Map5", -320, 320, -40, 120, {0.86f, 0.92f, 1}, {0.5f, 0.62f, 0.8f}, {1, 1, 1, 0.4f},
-         {0.7f, 0.78f, 0.88f}, {0.85f, 0.9f, 0.96f}, {0.97f, 0.98f, 1}, {0.6f, 0.66f, 0.75f}, {0.95f, 0.97f, 1, 1}, 110, 45, 55},
+        {.path = "Map/Map5", .left = -320, .right = 320, .ground = -40, .sky = 120,
+         .skyLow = {0.86f, 0.92f, 1}, .skyHigh = {0.5f, 0.62f, 0.8f}, .haze = {1, 1, 1, 0.4f}, .far = {0.7f, 0.78f, 0.88f},
+         .near = {0.85f, 0.9f, 0.96f}, .groundTop = {0.97f, 0.98f, 1}, .groundBottom = {0.6f, 0.66f, 0.75f}, .cloud = {0.95f, 0.97f, 1, 1},
+         .farPeak = 110, .nearPeak = 45, .seed = 55},
         // The same peaks on a festive winter night, for the winter event and the settings' choice.
-        {"Map/Map5_noel", -320, 320, -40, 120, {0.32f, 0.22f, 0.5f}, {0.05f, 0.06f, 0.2f}, {1, 0.85f, 0.9f, 0.3f},
-         {0.25f, 0.3f, 0.48f}, {0.78f, 0.84f, 0.95f}, {0.98f, 0.98f, 1}, {0.55f, 0.6f, 0.75f}, {0.9f, 0.9f, 1, 1}, 110, 45, 66},
+        {.path = "Map/Map5_noel", .left = -320, .right = 320, .ground = -40, .sky = 120,
+         .skyLow = {0.32f, 0.22f, 0.5f}, .skyHigh = {0.05f, 0.06f, 0.2f}, .haze = {1, 0.85f, 0.9f, 0.3f}, .far = {0.25f, 0.3f, 0.48f},
+         .near = {0.78f, 0.84f, 0.95f}, .groundTop = {0.98f, 0.98f, 1}, .groundBottom = {0.55f, 0.6f, 0.75f}, .cloud = {0.9f, 0.9f, 1, 1},
+         .farPeak = 110, .nearPeak = 45, .seed = 66},
     };
     return styles;
 }

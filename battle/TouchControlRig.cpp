@@ -1,11 +1,13 @@
 #include "battle/TouchControlRig.h"
 
 #include "engine/input/TouchControls.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 void TouchControlRig::LateUpdate() {
     HandOver();
     MoveKnob();
+    ShowPresses();
 }
 
 // On an overlay canvas a UI element's world rectangle is its screen rectangle, origin bottom-left.
@@ -30,4 +32,14 @@ void TouchControlRig::MoveKnob() const {
     engine::Vector2 deflection = controls ? engine::Vector2{controls->GetAxis("Horizontal"), controls->GetAxis("Vertical")} : engine::Vector2{};
     float reach = (Stick->rect().width - Knob->rect().width) * 0.5f;
     Knob->SetAnchoredPosition(deflection * reach);
+}
+
+void TouchControlRig::ShowPresses() const {
+    engine::TouchControls* controls = engine::TouchControls::Current();
+    for (const Look& look : Looks) {
+        if (!look.group) continue;
+        bool held = controls && (look.button.empty() ? controls->GetAxis("Horizontal") != 0 || controls->GetAxis("Vertical") != 0
+                                                     : controls->GetButton(look.button));
+        look.group->alpha = held ? 1 : kRestAlpha;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The on-screen stick and buttons of the battle HUD: hands each widget's screen rectangle to the run's touch
-// controls every frame, so they follow screen-size and layout changes, and moves the stick's knob.
+// controls every frame, so they follow screen-size and layout changes, and moves the stick's knob. The widgets
+// stay translucent at rest, so the fight shows through them, and are fully drawn while held.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -9,6 +10,7 @@
 #include <vector>
 
 namespace engine::ui {
+class CanvasGroup;
 class RectTransform;
 }  // namespace engine::ui
 
@@ -24,9 +26,18 @@ public:
     engine::Ref<engine::ui::RectTransform> Knob;   // follows the stick's deflection inside the base
     std::vector<Widget> Buttons;
 
+    static constexpr float kRestAlpha = 0.45f;
+    // The fade of a widget: the stick's when `button` is empty.
+    struct Look {
+        std::string button;
+        engine::Ref<engine::ui::CanvasGroup> group;
+    };
+    std::vector<Look> Looks;
+
     void LateUpdate() override;
 
 private:
     void HandOver() const;
     void MoveKnob() const;
+    void ShowPresses() const;
 };

@@ -1,6 +1,7 @@
 #include "game/ConfigDataManager.h"
 
 #include "engine/resources/Resources.h"
+#include "framework/ui/UiTheme.h"
 #include "game/FighterTableView.h"
 
 #include <algorithm>
@@ -8,14 +9,15 @@
 
 namespace {
 
-// Card colours of the fighter lists, by colour index.
-constexpr std::array<engine::Color, 5> kHeroBackgroundColor{{
-    {0.55f, 0.60f, 0.68f, 1},  // free and casino
-    {0.93f, 0.73f, 0.20f, 1},  // gold
-    {0.33f, 0.62f, 0.95f, 1},  // diamond
-    {0.45f, 0.80f, 0.40f, 1},  // adverts
-    {0.78f, 0.36f, 0.90f, 1},  // bought and event
-}};
+// The theme's card colours of the fighter lists, by colour index: free and casino, gold, diamond, adverts,
+// bought and event fighters.
+std::array<engine::Color, 5> HeroBackgroundColors() {
+    const Corvane::UI::UiTheme& theme = Corvane::UI::UiTheme::Current();
+    std::array<engine::Color, 5> colors;
+    constexpr std::array<const char*, 5> kCards{"free", "gold", "diamond", "ads", "bought"};
+    for (std::size_t i = 0; i < kCards.size(); ++i) colors[i] = theme.Card(kCards[i]);
+    return colors;
+}
 
 bool IsEventFighter(const ConfigFighterRecord& r) {
     return r.price_type == CurrencyType::EVENT_SPECIAL || r.price_type == CurrencyType::EVENT_BUY_PACK;
@@ -35,7 +37,7 @@ bool ConfigDataManager::ProgressLoadConfig() {
     if (!configBattleMap) return false;
     configFighter = Resources::Load<ConfigFighter>(kFighterPath);
     if (!configFighter) return false;
-    configFighter->UpdateGlobalStat(kHeroBackgroundColor);
+    configFighter->UpdateGlobalStat(HeroBackgroundColors());
     GroupFightersByPriceType();
     ShareFighterTableWithProfile();
     configAI = Resources::Load<ConfigAI>(kAIPath);

@@ -63,7 +63,7 @@ TEST_F(BattleMenuTouchTest, ButtonsAndStickTakeTheirWidgetsScreenAreasOnEveryScr
             EXPECT_TRUE(TapPresses(centre, widget.button, ++pointer));
         }
         engine::ui::Rect stick = rig->Stick->WorldRect();
-        EXPECT_LT(stick.center().x, screen.x * 0.25f);
+        EXPECT_LT(stick.center().x, screen.x * 0.3f) << "left, under the left thumb";
         EXPECT_LT(stick.center().y, screen.y * 0.4f);
         source.PointerDown(++pointer, stick.center());
         Tick();

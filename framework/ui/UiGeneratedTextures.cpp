@@ -1,0 +1,105 @@
+#include "framework/ui/UiGeneratedTextures.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureFactory.h"
+#include "engine/ui/UiTextures.h"
+#include "framework/ui/UiTheme.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::UI {
+
+namespace {
+
+using nlohmann::json;
+using engine::Color;
+using engine::TextureFactory;
+
+constexpr int kLargestSide = 2048;
+
+struct Recipe {
+    const json& entry;
+    const UiTheme& theme;
+
+    std::optional<Color> ColorOf(const char* key, Color fallback) const {
+        if (!entry.contains(key)) return fallback;
+        return theme.ParseColor(entry[key]);
+    }
+    // "size": n or [w, h], each side within 1..kLargestSide.
+    std::optional<std::pair<int, int>> Size() const {
+        const json& size = entry.value("size", json());
+        auto side = [](const json& v) -> std::optional<int> {
+            if (!v.is_number_integer() || v.get<int>() < 1 || v.get<int>() > kLargestSide) return std::nullopt;
+            return v.get<int>();
+        };
+        if (size.is_array() && size.size() == 2) {
+            auto w = side(size[0]), h = side(size[1]);
+            if (w && h) return std::pair{*w, *h};
+            return std::nullopt;
+        }
+        if (auto s = side(size)) return std::pair{*s, *s};
+        return std::nullopt;
+    }
+};
+
+std::shared_ptr<const engine::Texture> Make(const Recipe& recipe) {
+    std::string kind = recipe.entry.value("kind", "");
+    auto size = recipe.Size();
+    auto from = recipe.ColorOf("from", Color::Black()), to = recipe.ColorOf("to", Color::White());
+    auto color = recipe.ColorOf("color", Color::White());
+    if (!size || !from || !to || !color) return nullptr;
+    if (kind == "gradient") {
+        auto direction = recipe.entry.value("direction", "vertical") == "horizontal" ? engine::GradientDirection::Horizontal
+                                                                                    : engine::GradientDirection::Vertical;
+        return TextureFactory::LinearGradient(size->first, size->second, *from, *to, direction);
+    }
+    if (kind == "circle") return TextureFactory::Circle(size->first, *color, recipe.entry.value("softness", 0.0f));
+    if (kind == "ring") return RingTexture(size->first, std::clamp(recipe.entry.value("band", 0.1f), 0.0f, 1.0f));
+    if (kind == "noise")
+        return TextureFactory::Noise(size->first, size->second, recipe.entry.value("seed", 1u), std::max(1.0f, recipe.entry.value("cell", 8.0f)),
+                                     *from, *to);
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Texture> RingTexture(int diameter, float band) {
+    float radius = static_cast<float>(diameter) * 0.5f;
+    float inner = radius * (1 - band);
+    std::vector<engine::Color32> pixels(static_cast<std::size_t>(diameter) * static_cast<std::size_t>(diameter));
+    for (int y = 0; y < diameter; ++y)
+        for (int x = 0; x < diameter; ++x) {
+            float dx = static_cast<float>(x) + 0.5f - radius, dy = static_cast<float>(y) + 0.5f - radius;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float coverage = engine::Mathf::Clamp01(std::min(radius - d, d - inner));
+            pixels[static_cast<std::size_t>(y * diameter + x)] = engine::Color32::From({1, 1, 1, coverage});
+        }
+    return engine::Texture::Create(diameter, diameter, std::move(pixels), "ring");
+}
+
+void RegisterGeneratedTextures(const json& recipes, std::string_view file, const UiTheme& theme) {
+    if (!recipes.is_object()) return;
+    for (const auto& [name, entry] : recipes.items()) {
+        if (engine::ui::UiTextures::IsRegistered(name)) continue;
+        std::shared_ptr<const engine::Texture> texture;
+        try {
+            if (entry.is_object()) texture = Make(Recipe{entry, theme});
+        } catch (const json::exception&) {
+            texture = nullptr;
+        }
+        if (!texture) {
+            engine::Log::Error("{}: texture '{}' does not parse, skipped", file, name);
+            continue;
+        }
+        engine::ui::UiTextures::Register(name, std::move(texture));
+    }
+}
+
+}  // namespace Corvane::UI

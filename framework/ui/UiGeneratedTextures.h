@@ -1,0 +1,23 @@
+#pragma once
+// The textures a layout file draws for itself ("textures" in UiLayout.h), registered as UI textures under
+// their names the first time a layout names them; a recipe that does not parse logs one line and is skipped.
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+class Texture;
+}
+
+namespace Corvane::UI {
+
+class UiTheme;
+
+void RegisterGeneratedTextures(const nlohmann::json& recipes, std::string_view file, const UiTheme& theme);
+
+// A white ring whose band is this share of the radius, with smooth edges.
+std::shared_ptr<const engine::Texture> RingTexture(int diameter, float band);
+
+}  // namespace Corvane::UI

@@ -1,0 +1,118 @@
+#pragma once
+// Screens as data: builds a layout file (assets/UI/<Screen>.json, read once through Resources) into UI
+// objects, in canvas units of the 1920 x 1080 reference, with colours, sizes and styles named in the theme
+// (UiTheme.h). Screen code registers the layout as its template and binds its behaviour to elements it
+// finds by path; a missing element or a bad entry logs one line naming the file and the element, and the
+// screen builds without it.
+//
+// A layout file:
+//   {
+//     "textures": { "Generated/Glow": { "kind": "circle", "size": 256, "color": "white", "softness": 1 } },
+//     "parts":    { "Row": { element } },          reusable subtrees, placed with "use"
+//     "root":     { element }                      the screen itself, usually "stretch": true
+//   }
+// Generated textures are registered when the layout builds: "gradient" (size [w, h], "from", "to",
+// "direction": "vertical" | "horizontal"), "circle" (size, color, softness), "ring" (size, band: the ring's
+// share of the radius), "noise" (size [w, h], seed, cell, "from", "to").
+//
+// An element (every field but "name" may be left out):
+//   "name"      its object's name, and its step in a path: "Panel/ButtonOk" is ButtonOk inside Panel
+//   "kind"      "group" (default: an empty rectangle), "panel" (an image that catches pointers), "image" and
+//               "shape" (images drawn only), "label", "button" (a panel that clicks), "layout" (lines up its
+//               children: "layout": "horizontal" | "vertical" | "grid", "spacing", "padding" [l, r, t, b],
+//               "cellSize", "columns"), "scrollgrid" (a dragged grid of its children, clipped), "mask"
+//               (clips its children), "slot" (an empty rectangle that code fills)
+//   "use"       a part's name: the part's tree with this element's fields on top; "set" gives fields for
+//               elements inside it by path, e.g. "set": { "Label": { "text": "NEXT" } }
+//   "anchor"    [x, y] fractions of the parent (default the centre), or "anchorMin" and "anchorMax"
+//   "stretch"   true: the parent's whole rectangle, less "inset" (a number or [left, bottom, right, top])
+//   "pivot"     [x, y] fractions of the element (default the centre); "offset" [x, y] places the pivot
+//   "size"      [w, h]; never negative
+//   "color"     a theme colour name, [r, g, b(, a)] or "#RRGGBB(AA)"; "alpha" replaces its alpha
+//   "style"     a theme panel style (panel, image, shape) or button style (button): fill, rim and corners
+//   "radius", "border", "borderWidth"   corner radius and a rim (a slightly larger panel just behind)
+//   "texture"   a texture name (generated or "Path/Name" for assets/Path/Name.png); "preserveAspect";
+//               "fill": "left" | "right" | "bottom" | "top" | "radial" makes a bar or timer that code fills
+//   "raycast"   whether pointers stop on it (default true for panel and button, false otherwise)
+//   "text", "fontSize" (a number or a theme type name), "bold" (default true), "align" ("center",
+//               "left", "right", "top", "bottom", "topleft", ...), "wrap", "shadow" (a darker copy behind:
+//               a drop in units or { "offset": n, "color": c })
+//   "active"    false: built but hidden until code shows it
+//   "children"  the elements inside it, drawn after it, in order
+
+#include "engine/core/GameObject.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace Corvane::UI {
+
+class UiTheme;
+struct UiLayoutSpec;
+
+// A built layout: its root and its elements by path. Lookups that fail log one line naming the layout file
+// and the path, and give null.
+class UiLayoutView {
+public:
+    UiLayoutView() = default;
+    UiLayoutView(std::shared_ptr<const UiLayoutSpec> layout, std::vector<engine::GameObject*> elements);
+
+    const std::string& file() const;
+    engine::GameObject* root() const { return elements_.empty() ? nullptr : elements_.front(); }
+    bool Has(std::string_view path) const { return Place(path) >= 0; }
+    engine::GameObject* Find(std::string_view path) const;
+    // The element's component of type T (a graphic, a button, a rectangle ...).
+    template <typename T>
+    T* Get(std::string_view path) const {
+        engine::GameObject* object = Find(path);
+        if (!object) return nullptr;
+        T* component = object->GetComponent<T>();
+        if (!component) LogMissing(path, "has not the asked part");
+        return component;
+    }
+    // Appends the element's component when it exists, so lists hold no empty entries.
+    template <typename T, typename List>
+    void Collect(std::string_view path, List& list) const {
+        if (T* component = Get<T>(path)) list.emplace_back(component);
+    }
+
+private:
+    int Place(std::string_view path) const;
+    void LogMissing(std::string_view path, std::string_view what) const;
+
+    std::shared_ptr<const UiLayoutSpec> layout_;
+    std::vector<engine::GameObject*> elements_;  // depth-first, the root first; null where nothing was built
+};
+
+// Code that fills a slot element, by the slot's path.
+using UiSlotBuilders = std::map<std::string, std::function<void(engine::GameObject* slot)>, std::less<>>;
+
+class UiLayout {
+public:
+    // Adds the screen's behaviour to the built layout and binds it to its elements.
+    using Binder = std::function<void(const UiLayoutView& view)>;
+
+    // Builds the layout at a resource path ("UI/MainMenu" reads assets/UI/MainMenu.json). The file is read into
+    // records once per loaded document and theme, so its faults are logged once and later builds only make
+    // objects. A file that is missing or does not parse logs one line and gives an empty root named after the path.
+    static UiLayoutView Build(std::string_view path, engine::Transform* parent, const UiSlotBuilders& slots = {});
+    // Builds a layout document, read afresh; `file` names it in log lines.
+    static UiLayoutView Build(const nlohmann::json& document, std::string_view file, engine::Transform* parent,
+                              const UiSlotBuilders& slots = {});
+    static UiLayoutView Build(const nlohmann::json& document, std::string_view file, engine::Transform* parent,
+                              const UiSlotBuilders& slots, const UiTheme& theme);
+    // Registers the template `path` that builds the layout of the same path and runs the binder on it.
+    static void RegisterScreen(std::string path, Binder binder, UiSlotBuilders slots = {});
+};
+
+}  // namespace Corvane::UI
