@@ -1,41 +1,23 @@
 #include "services/sdk/TestAdScreen.h"
 
 #include "engine/core/Time.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/CanvasManager.h"
-#include "menus/UiBuild.h"
+#include "framework/ui/UiLayout.h"
 
 #include <cmath>
 
 namespace Corvane::Sdk {
 namespace {
 
-using engine::Color;
-using engine::Vector2;
-using namespace UiBuild;
-
-constexpr Color kBackdrop{0.05f, 0.05f, 0.08f, 0.97f};
-constexpr Color kBody{0.16f, 0.2f, 0.34f, 1};
-constexpr Color kCloseColour{0.8f, 0.22f, 0.2f, 1};
-constexpr Color kBannerColour{0.95f, 0.8f, 0.2f, 1};
-constexpr Color kInk{0.08f, 0.08f, 0.1f, 1};
-
-engine::ui::Button* AddButton(engine::ui::Image* image) { return image->gameObject()->AddComponent<engine::ui::Button>(); }
-
-engine::GameObject* BuildScreen(engine::Transform* parent) {
-    auto* root = FullScreenRoot("TestAdvert", parent);
-    auto* screen = root->AddComponent<TestAdScreen>();
-    FullScreenImage("Backdrop", root, kBackdrop);
-    auto* body = Panel("Body", root, {0.5f, 0.5f}, {0, -20}, {1500, 760}, kBody, 40);
-    screen->BodyButton = AddButton(body);
-    screen->Title = Label("Title", body->gameObject(), {0, 120}, {1400, 160}, "", 84, Color::White());
-    screen->Countdown = Label("Countdown", body->gameObject(), {0, -110}, {1200, 110}, "", 70, kGold);
-    auto* close = Panel("Close", root, {1, 1}, {-150, -90}, {220, 100}, kCloseColour, 50);
-    screen->CloseButton = AddButton(close);
-    Label("Label", close->gameObject(), {0, 0}, {200, 90}, "Close", 48, Color::White());
-    return root;
+void BindScreen(const UI::UiLayoutView& view) {
+    auto* screen = view.root()->AddComponent<TestAdScreen>();
+    screen->BodyButton = view.Get<engine::ui::Button>("Body");
+    screen->Title = view.Get<engine::ui::Text>("Body/Title");
+    screen->Countdown = view.Get<engine::ui::Text>("Body/Countdown");
+    screen->CloseButton = view.Get<engine::ui::Button>("Close");
 }
 
 int WholeSecondsLeft(double seconds) { return static_cast<int>(std::ceil(std::max(seconds, 0.0))); }
@@ -45,7 +27,7 @@ engine::Subscription gBannerClick;
 
 }  // namespace
 
-void TestAdScreen::RegisterTemplate() { engine::Resources::RegisterTemplate(std::string("UI/") + kIdentifier, BuildScreen); }
+void TestAdScreen::RegisterTemplate() { UI::UiLayout::RegisterScreen(std::string("UI/") + kIdentifier, BindScreen); }
 
 void TestAdScreen::Begin(Script script) {
     script_ = std::move(script);
@@ -109,23 +91,17 @@ void TestAdScreen::OnDisable() {
 void TestBanner::Show(bool top, std::function<void()> onClicked) {
     auto* canvas = UI::CanvasManager::I()->UICanvas();
     if (!canvas) return;
-    if (!gBanner) {
-        auto* strip = engine::CreateGameObject("TestBanner", canvas->transform());
-        auto* rect = engine::ui::RectTransform::Ensure(strip);
-        rect->anchorMin = {0, top ? 1.0f : 0.0f};
-        rect->anchorMax = {1, top ? 1.0f : 0.0f};
-        rect->pivot = {0.5f, top ? 1.0f : 0.0f};
-        rect->sizeDelta = {0, kHeight};
-        rect->SetAnchoredPosition({0, 0});
-        auto* image = strip->AddComponent<engine::ui::Image>();
-        image->color = kBannerColour;
-        strip->AddComponent<engine::ui::Button>();
-        Label("Label", strip, {0, 0}, {600, kHeight}, "TEST BANNER", 44, kInk);
-        gBanner = strip;
-    }
+    if (!gBanner) gBanner = UI::UiLayout::Build("UI/Ads/TestBanner", canvas->transform()).root();
+    if (!gBanner) return;
+    auto* rect = engine::ui::RectTransform::Ensure(gBanner.get());
+    const float edge = top ? 1.0f : 0.0f;
+    rect->anchorMin = {0, edge};
+    rect->anchorMax = {1, edge};
+    rect->pivot = {0.5f, edge};
+    rect->SetAnchoredPosition({0, 0});
     gBanner->SetActive(true);
     gBanner->transform()->SetAsLastSibling();
-    gBannerClick = gBanner->GetComponent<engine::ui::Button>()->onClick.Subscribe(std::move(onClicked));
+    if (auto* button = gBanner->GetComponent<engine::ui::Button>()) gBannerClick = button->onClick.Subscribe(std::move(onClicked));
 }
 
 void TestBanner::Hide() {
