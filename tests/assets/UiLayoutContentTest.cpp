@@ -7,6 +7,7 @@
 #include "framework/ui/UiLayout.h"
 #include "framework/ui/UiTheme.h"
 #include "game/GameScenes.h"
+#include "services/sdk/TestAdScreen.h"
 
 #include <nlohmann/json.hpp>
 
@@ -66,6 +67,7 @@ TEST_F(UiLayoutContentTest, EveryLayoutBuildsWithoutABadEntry) {
 // Each layout is a screen's template, and the screen finds every element its behaviour asks for.
 TEST_F(UiLayoutContentTest, EveryScreenFindsTheElementsItsBehaviourAsksFor) {
     RegisterGameScenes();
+    Corvane::Sdk::TestAdScreen::RegisterTemplate();
     // Under an inactive parent nothing wakes, so only the build and its lookups run.
     engine::GameObject* shelf = engine::CreateGameObject("Shelf");
     shelf->SetActive(false);
