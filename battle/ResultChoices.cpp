@@ -6,6 +6,8 @@
 #include "game/GlobalInfo.h"
 #include "menus/BoosterPopup.h"
 #include "menus/LimitedEventManager.h"
+#include "services/AdsManager.h"
+#include "services/GameTracking.h"
 
 void ResultChoices::Reset(std::initializer_list<engine::ui::Button*> buttons) {
     buttons_.assign(buttons.begin(), buttons.end());
@@ -18,6 +20,16 @@ bool ResultChoices::Take(bool unloading) {
     taken_ = true;
     SetEnabled(false);
     return true;
+}
+
+bool ResultChoices::TakeForVideo(bool unloading, const std::string& location) {
+    if (taken_ || unloading) return false;
+    GameTracking::TrackAdsTryView(GameTracking::AdsType::RewardedVideo, location);
+    if (!Corvane::Ads::AdsManager::I()->IsRewardAvailable()) {
+        ShowNoVideoMessage();
+        return false;
+    }
+    return Take(unloading);
 }
 
 void ResultChoices::Release() {

@@ -20,6 +20,9 @@ public:
     void Reset(std::initializer_list<engine::ui::Button*> buttons);
     // The first accepted tap: false for every later one, and while a way back runs.
     bool Take(bool unloading);
+    // A tap on a video offer: reports the try, shows the notice when no video is ready; true when the video may
+    // play, the choices then taken.
+    bool TakeForVideo(bool unloading, const std::string& location);
     // A video ended without reward: the choices are offered again.
     void Release();
     bool Taken() const { return taken_; }

@@ -185,16 +185,9 @@ void WinPopup::ClaimThenLeave(int amount, int tokens) {
 }
 
 void WinPopup::ShowAds() {
-    if (sIsUnloadScene || mChoices.Taken()) return;
-    GameTracking::TrackAdsTryView(GameTracking::AdsType::RewardedVideo, UIIdentifier);
-    auto* ads = Corvane::Ads::AdsManager::I();
-    if (!ads->IsRewardAvailable()) {
-        ResultChoices::ShowNoVideoMessage();
-        return;
-    }
-    mChoices.Take(sIsUnloadScene);
+    if (!mChoices.TakeForVideo(sIsUnloadScene, UIIdentifier)) return;
     engine::Ref<WinPopup> self(this);
-    ads->ShowRewardVideo(
+    Corvane::Ads::AdsManager::I()->ShowRewardVideo(
         [self](bool rewarded) {
             if (self) self->OnVideoEnded(rewarded);
         },

@@ -217,14 +217,7 @@ void WinStoryPopup::ChooseNormalReward() {
 }
 
 void WinStoryPopup::ChooseDoubleReward() {
-    if (sIsUnloadScene || mChoices.Taken()) return;
-    GameTracking::TrackAdsTryView(GameTracking::AdsType::RewardedVideo, UIIdentifier);
-    auto* ads = Corvane::Ads::AdsManager::I();
-    if (!ads->IsRewardAvailable()) {
-        ResultChoices::ShowNoVideoMessage();
-        return;
-    }
-    if (!mChoices.Take(sIsUnloadScene)) return;
+    if (!mChoices.TakeForVideo(sIsUnloadScene, UIIdentifier)) return;
     auto next = NextAction();
     if (!mReward) {
         next();
@@ -233,7 +226,7 @@ void WinStoryPopup::ChooseDoubleReward() {
     RewardType type = mReward->Type;
     int amount = std::max(0, mReward->CurrentAmount());
     engine::Ref<WinStoryPopup> self(this);
-    ads->ShowRewardVideo(
+    Corvane::Ads::AdsManager::I()->ShowRewardVideo(
         [self, type, amount](bool rewarded) {
             if (self) self->OnVideoEnded(rewarded, type, amount);
         },
