@@ -9,5 +9,8 @@ public:
     DailyTaskManager() : PlaceholderSaveBlock("dailytask") {}
     // Until the daily missions exist these count nothing.
     void UseFreeTry() {}
+    bool CanFreeTry() const { return true; }
+    // Seconds to the next daily reset.
+    int NextResetRemainSeconds() const;
     void UpdateMissionProgress(int /*missionId*/, int /*amount*/) {}
 };

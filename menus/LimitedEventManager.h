@@ -4,6 +4,10 @@
 #include "framework/Singleton.h"
 #include "framework/save/PlaceholderSaveBlock.h"
 #include "game/Saturating.h"
+#include "menus/RewardData.h"
+
+#include <functional>
+#include <string>
 
 class LimitedEventManager : public Corvane::Singleton<LimitedEventManager>, public Corvane::PlaceholderSaveBlock {
 public:
@@ -13,6 +17,8 @@ public:
     // Starts the event (asked by the remote configuration); nothing when it runs already. The event's
     // calendar arrives with the event itself.
     void StartEvent() {}
+    // Grants event tokens as the profile grants any prize (its reward popup, then the callback).
+    void ClaimReward(RewardType type, int amount, const std::string& location, bool hasPopup, std::function<void()> callback);
     int GetEventCurrency() const { return mEventCurrency; }
     void AddEventCurrency(int amount) {
         mEventCurrency = SaturatingAdd(mEventCurrency, amount);
