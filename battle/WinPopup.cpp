@@ -39,7 +39,7 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
-std::string Times(int amount) { return "x" + std::to_string(amount); }
+std::string Times(int amount) { return std::to_string(amount).insert(0, 1, 'x'); }
 
 
 const ConfigFighterRecord* FighterRecord(int id) {

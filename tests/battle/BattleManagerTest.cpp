@@ -25,6 +25,7 @@
 #include "menus/UiBuild.h"
 #include "support/GameFixture.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -228,7 +229,14 @@ TEST_F(BattleManagerTest, DamageMultiplierRisesEvery35SecondsOfMatchTime) {
         SCOPED_TRACE(c.name);
         StartBattle(c.match);
         const float setUp = Time::time();
-        auto tickUntilMatchTime = [&](float seconds) { TickSeconds(setUp + seconds - Time::time()); };
+        // The fighters are held still, a second at a time, so that no K.O. ends the match before the
+        // multiplier's last rise; the multiplier counts match time whatever the fighters do.
+        auto tickUntilMatchTime = [&](float seconds) {
+            while (Time::time() < setUp + seconds) {
+                battle->OnPause();
+                TickSeconds(std::min(1.0f, setUp + seconds - Time::time()));
+            }
+        };
         for (auto [at, multiplier] : c.expected) {
             if (c.pauseAt >= 0 && Time::time() - setUp < c.pauseAt && at > c.pauseAt) {
                 tickUntilMatchTime(c.pauseAt);
