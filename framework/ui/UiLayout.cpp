@@ -11,7 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UiGeneratedTextures.h"
-#include "framework/ui/UiLayoutSpec.h"
+#include "framework/ui/UiLayoutPlan.h"
 #include "framework/ui/UiTheme.h"
 
 #include <nlohmann/json.hpp>
@@ -29,7 +29,7 @@ using engine::ui::RectTransform;
 using engine::ui::Text;
 using nlohmann::json;
 
-UiLayoutView::UiLayoutView(std::shared_ptr<const UiLayoutSpec> layout, std::vector<GameObject*> elements)
+UiLayoutView::UiLayoutView(std::shared_ptr<const UiLayoutPlan> layout, std::vector<GameObject*> elements)
     : layout_(std::move(layout)), elements_(std::move(elements)) {}
 
 const std::string& UiLayoutView::file() const {
@@ -58,7 +58,7 @@ void UiLayoutView::LogMissing(std::string_view path, std::string_view what) cons
 
 namespace {
 
-void Place(RectTransform* rt, const UiElementSpec& e) {
+void Place(RectTransform* rt, const UiElementPlan& e) {
     if (e.stretch) {
         rt->StretchToParent();
         rt->SetOffsetMin({e.inset[0], e.inset[1]});
@@ -82,7 +82,7 @@ void PlaceAround(RectTransform* rt, const RectTransform* of, float grow, Vector2
     rt->SetAnchoredPosition(of->anchoredPosition() + keep + shift);
 }
 
-void AddImage(GameObject* object, const UiElementSpec& e) {
+void AddImage(GameObject* object, const UiElementPlan& e) {
     auto* image = object->AddComponent<Image>();
     image->color = e.fill;
     image->cornerRadius = e.radius;
@@ -95,7 +95,7 @@ void AddImage(GameObject* object, const UiElementSpec& e) {
     image->fillOrigin = e.filled->second;
 }
 
-void AddText(GameObject* object, const UiElementSpec& e, engine::Color color) {
+void AddText(GameObject* object, const UiElementPlan& e, engine::Color color) {
     auto* label = object->AddComponent<Text>();
     label->text = e.text;
     label->fontSize = e.fontSize;
@@ -106,7 +106,7 @@ void AddText(GameObject* object, const UiElementSpec& e, engine::Color color) {
     label->raycastTarget = e.raycast;
 }
 
-void AddButton(GameObject* object, const UiElementSpec& e) {
+void AddButton(GameObject* object, const UiElementPlan& e) {
     AddImage(object, e);
     auto* button = object->AddComponent<engine::ui::Button>();
     if (!e.buttonTints) return;
@@ -114,7 +114,7 @@ void AddButton(GameObject* object, const UiElementSpec& e) {
     button->colors.disabledColor = e.buttonTints->second;
 }
 
-void AddLineUp(GameObject* object, const UiElementSpec& e) {
+void AddLineUp(GameObject* object, const UiElementPlan& e) {
     engine::ui::LayoutGroup* group = nullptr;
     if (e.lineUp == UiLineUp::Grid) {
         auto* grid = object->AddComponent<engine::ui::GridLayoutGroup>();
@@ -137,7 +137,7 @@ void AddLineUp(GameObject* object, const UiElementSpec& e) {
 }
 
 // A clipped view that drags a grid of the element's children; returns the grid they go under.
-GameObject* AddScrollGrid(GameObject* object, const UiElementSpec& e) {
+GameObject* AddScrollGrid(GameObject* object, const UiElementPlan& e) {
     object->AddComponent<engine::ui::RectMask2D>();
     auto* scroll = object->AddComponent<engine::ui::ScrollRect>();
     scroll->horizontal = e.horizontalScroll;
@@ -153,7 +153,7 @@ GameObject* AddScrollGrid(GameObject* object, const UiElementSpec& e) {
 
 class Builder {
 public:
-    Builder(const UiLayoutSpec& layout, const UiSlotBuilders& slots) : layout_(layout), slots_(slots), made_(static_cast<std::size_t>(layout.count)) {}
+    Builder(const UiLayoutPlan& layout, const UiSlotBuilders& slots) : layout_(layout), slots_(slots), made_(static_cast<std::size_t>(layout.count)) {}
 
     std::vector<GameObject*> Build(engine::Transform* parent) {
         if (layout_.root) Make(*layout_.root, parent);
@@ -169,7 +169,7 @@ private:
         return root;
     }
 
-    void Make(const UiElementSpec& e, engine::Transform* parent) {
+    void Make(const UiElementPlan& e, engine::Transform* parent) {
         std::size_t place = next_++;
         GameObject* rim = e.border ? engine::CreateGameObject(e.name + "Border", parent) : nullptr;
         GameObject* shadow = e.shadow ? engine::CreateGameObject(e.name + "Shadow", parent) : nullptr;
@@ -183,13 +183,13 @@ private:
             AddText(shadow, e, e.shadow->second);
         }
         made_[place] = object;
-        for (const UiElementSpec& child : e.children) Make(child, container->transform());
+        for (const UiElementPlan& child : e.children) Make(child, container->transform());
         if (e.kind == UiKind::ScrollGrid) FitContent(container);
         if (e.kind == UiKind::Slot) FillSlot(object, e.path);
         if (!e.active) object->SetActive(false);
     }
 
-    static void AddRim(GameObject* rim, const RectTransform* of, const UiElementSpec& e) {
+    static void AddRim(GameObject* rim, const RectTransform* of, const UiElementPlan& e) {
         PlaceAround(RectTransform::Ensure(rim), of, e.borderWidth, {});
         auto* image = rim->AddComponent<Image>();
         image->color = *e.border;
@@ -198,7 +198,7 @@ private:
     }
 
     // Adds the kind's components; returns the object its children go under.
-    static GameObject* AddKind(GameObject* object, const UiElementSpec& e) {
+    static GameObject* AddKind(GameObject* object, const UiElementPlan& e) {
         switch (e.kind) {
             case UiKind::Panel:
             case UiKind::Image:
@@ -222,13 +222,13 @@ private:
         if (auto it = slots_.find(path); it != slots_.end() && it->second) it->second(slot);
     }
 
-    const UiLayoutSpec& layout_;
+    const UiLayoutPlan& layout_;
     const UiSlotBuilders& slots_;
     std::vector<GameObject*> made_;
     std::size_t next_ = 0;
 };
 
-UiLayoutView Instantiate(std::shared_ptr<const UiLayoutSpec> layout, engine::Transform* parent, const UiSlotBuilders& slots,
+UiLayoutView Instantiate(std::shared_ptr<const UiLayoutPlan> layout, engine::Transform* parent, const UiSlotBuilders& slots,
                          const UiTheme& theme) {
     theme.RegisterTextures();
     RegisterGeneratedTextures(layout->textures, layout->file, theme);
@@ -240,7 +240,7 @@ UiLayoutView Instantiate(std::shared_ptr<const UiLayoutSpec> layout, engine::Tra
 struct CachedLayout {
     std::shared_ptr<const json> document;
     std::uint64_t theme = 0;
-    std::shared_ptr<const UiLayoutSpec> layout;
+    std::shared_ptr<const UiLayoutPlan> layout;
 };
 
 std::map<std::string, CachedLayout, std::less<>>& Cache() {

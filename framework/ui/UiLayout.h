@@ -58,14 +58,14 @@ class Transform;
 namespace Corvane::UI {
 
 class UiTheme;
-struct UiLayoutSpec;
+struct UiLayoutPlan;
 
 // A built layout: its root and its elements by path. Lookups that fail log one line naming the layout file
 // and the path, and give null.
 class UiLayoutView {
 public:
     UiLayoutView() = default;
-    UiLayoutView(std::shared_ptr<const UiLayoutSpec> layout, std::vector<engine::GameObject*> elements);
+    UiLayoutView(std::shared_ptr<const UiLayoutPlan> layout, std::vector<engine::GameObject*> elements);
 
     const std::string& file() const;
     engine::GameObject* root() const { return elements_.empty() ? nullptr : elements_.front(); }
@@ -90,7 +90,7 @@ private:
     int Place(std::string_view path) const;
     void LogMissing(std::string_view path, std::string_view what) const;
 
-    std::shared_ptr<const UiLayoutSpec> layout_;
+    std::shared_ptr<const UiLayoutPlan> layout_;
     std::vector<engine::GameObject*> elements_;  // depth-first, the root first; null where nothing was built
 };
 

@@ -1,6 +1,14 @@
 #include "BattleMenuFixture.h"
 
 #include "battle/BattleManager.h"
+#include "battle/TouchControlRig.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/input/TouchControls.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "skills/HitCountEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 
@@ -64,6 +72,66 @@ TEST_F(BattleMenuLayoutTest, AHudWithoutItsElementsLogsThemAndStillRunsTheMatch)
         NoteOpenedPopups();
     }
     EXPECT_EQ(steps, std::vector<std::string>{"Result: Popup/WinPopup"}) << "the match still ends in its result popup";
+}
+
+// The shipped HUD as a player sees it.
+class BattleMenuLookTest : public hudtest::BattleMenuFixture {
+protected:
+    engine::ScriptedInputSource source;
+    engine::InputSystem input{*app, &source};
+    engine::TouchControls controls{input};
+};
+
+TEST_F(BattleMenuLookTest, TheHitCounterReadsHitForOneAndHitsAbove) {
+    BattleMenu* hud = Push();
+    engine::Transform* effect = hud->HitCounts[0]->transform();
+    engine::GameObject* hit = effect->Find("Hit")->gameObject();
+    engine::GameObject* hits = effect->Find("Hits")->gameObject();
+    auto* count = effect->Find("Number/Count")->gameObject()->GetComponent<engine::ui::Text>();
+    EXPECT_EQ(hit->GetComponent<engine::ui::Text>()->text, "HIT");
+    EXPECT_EQ(hits->GetComponent<engine::ui::Text>()->text, "HITS");
+    for (int n : {1, 2, 3}) {
+        SCOPED_TRACE(n);
+        BattleMenu::OnHitCount(true);
+        Tick();
+        EXPECT_EQ(count->text, std::to_string(n)) << "the bare number";
+        EXPECT_EQ(hit->activeSelf(), n == 1);
+        EXPECT_EQ(hits->activeSelf(), n != 1);
+    }
+}
+
+TEST_F(BattleMenuLookTest, TouchControlsAreTranslucentAtRestAndFullyDrawnWhileHeld) {
+    Push();
+    auto* rig = engine::FindObjectOfType<TouchControlRig>();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_EQ(rig->Looks.size(), 8u) << "the stick and seven buttons";
+    auto alphaOf = [rig](std::string_view button) {
+        for (const auto& look : rig->Looks)
+            if (look.button == button) return look.group->alpha;
+        return -1.0f;
+    };
+    Tick();
+    for (const auto& look : rig->Looks) EXPECT_FLOAT_EQ(look.group->alpha, TouchControlRig::kRestAlpha) << look.button;
+
+    engine::Vector2 atk{};
+    for (const auto& widget : rig->Buttons)
+        if (widget.button == "ATK") atk = widget.rect->WorldRect().center();
+    source.PointerDown(1, atk);
+    Tick();
+    EXPECT_FLOAT_EQ(alphaOf("ATK"), 1);
+    EXPECT_FLOAT_EQ(alphaOf("KI"), TouchControlRig::kRestAlpha);
+    source.PointerUp(1, atk);
+    Tick();
+    EXPECT_FLOAT_EQ(alphaOf("ATK"), TouchControlRig::kRestAlpha);
+
+    engine::Vector2 stick = rig->Stick->WorldRect().center();
+    source.PointerDown(2, stick);
+    source.PointerMove(2, stick + engine::Vector2{40, 0});
+    Tick();
+    EXPECT_FLOAT_EQ(alphaOf(""), 1) << "the stick while steered";
+    source.PointerUp(2, stick);
+    Tick();
+    EXPECT_FLOAT_EQ(alphaOf(""), TouchControlRig::kRestAlpha);
 }
 
 }  // namespace

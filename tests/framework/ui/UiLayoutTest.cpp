@@ -9,7 +9,15 @@
 #include "framework/ui/UiLayout.h"
 #include "framework/ui/UiTheme.h"
 
+#include "engine/resources/Resources.h"
+
 #include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -254,6 +262,23 @@ TEST_F(UiLayoutTest, GeneratedTexturesAreRegisteredOnceAndBadRecipesSkipped) {
     auto disc = UiTextures::Find("Generated/TestDisc");
     UiLayout::Build(document, "UI/Test", canvas->transform(), {}, theme);
     EXPECT_EQ(UiTextures::Find("Generated/TestDisc"), disc) << "made once";
+}
+
+TEST_F(UiLayoutTest, AFileIsReadOnceSoItsFaultsAreLoggedOnceAndAReloadReadsItAgain) {
+    auto saved = engine::Resources::Roots();
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kiclash-ui-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "UI");
+    std::ofstream(folder / "UI" / "Odd.json") << R"({ "root": { "name": "Odd", "children": [ { "name": "Cog", "kind": "sprocket" }, { "name": "Fine" } ] } })";
+    engine::Resources::SetRoots({folder});
+    engine::Resources::ClearCache();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(UiLayout::Build("UI/Odd", canvas->transform()).Has("Fine"));
+    EXPECT_EQ(errors, (std::vector<std::string>{"UI/Odd: element 'Cog' has an unknown kind, skipped"}));
+    engine::Resources::ClearCache();
+    UiLayout::Build("UI/Odd", canvas->transform());
+    EXPECT_EQ(errors.size(), 2u) << "read again after the cache was cleared";
+    engine::Resources::SetRoots(saved);
+    engine::Resources::ClearCache();
+    std::filesystem::remove_all(folder);
 }
 
 TEST(UiThemeTest, ReadsNamesAndLeavesOutWhatDoesNotParse) {

@@ -1,4 +1,4 @@
-#include "framework/ui/UiLayoutSpec.h"
+#include "framework/ui/UiLayoutPlan.h"
 
 #include "engine/core/Log.h"
 #include "framework/ui/UiTheme.h"
@@ -99,7 +99,6 @@ public:
 
     std::string Where() const { return std::string(file_) + ": element '" + path_ + "'"; }
     const UiTheme& theme() const { return theme_; }
-    const json& raw() const { return e_; }
 
 private:
     const json& e_;
@@ -108,7 +107,7 @@ private:
     const UiTheme& theme_;
 };
 
-void ReadLook(const ElementReader& r, UiElementSpec& e) {
+void ReadLook(const ElementReader& r, UiElementPlan& e) {
     std::string style = r.Text("style");
     if (!style.empty()) {
         const UiPanelStyle& base = e.kind == UiKind::Button ? r.theme().Button(style, r.Where()) : r.theme().Panel(style, r.Where());
@@ -129,7 +128,7 @@ void ReadLook(const ElementReader& r, UiElementSpec& e) {
     if (!DrawsImage(e.kind)) e.border.reset();
 }
 
-void ReadPlace(const ElementReader& r, UiElementSpec& e) {
+void ReadPlace(const ElementReader& r, UiElementPlan& e) {
     e.stretch = r.Value("stretch", false);
     if (r.Has("inset")) {
         if (r.Raw("inset").is_number()) e.inset.fill(r.Raw("inset").get<float>());
@@ -143,7 +142,7 @@ void ReadPlace(const ElementReader& r, UiElementSpec& e) {
     e.offset = r.Vec2("offset", {0, 0});
 }
 
-void ReadImage(const ElementReader& r, UiElementSpec& e) {
+void ReadImage(const ElementReader& r, UiElementPlan& e) {
     e.texture = r.Text("texture");
     e.preserveAspect = r.Value("preserveAspect", false);
     std::string fill = r.Text("fill");
@@ -159,7 +158,7 @@ void ReadImage(const ElementReader& r, UiElementSpec& e) {
         r.Bad("has a wrong 'fill'");
 }
 
-void ReadText(const ElementReader& r, UiElementSpec& e) {
+void ReadText(const ElementReader& r, UiElementPlan& e) {
     e.text = r.Text("text");
     e.fontSize = r.FontSize(UiTheme::kDefaultFontSize);
     e.bold = r.Value("bold", true);
@@ -167,15 +166,15 @@ void ReadText(const ElementReader& r, UiElementSpec& e) {
     if (auto anchor = FindIn(kAlignments, r.Text("align", "center"))) e.align = *anchor;
     else r.Bad("has a wrong 'align'");
     if (!r.Has("shadow")) return;
-    const json& spec = r.Raw("shadow");
-    float drop = spec.is_number() ? spec.get<float>() : spec.is_object() ? spec.value("offset", 6.0f) : 6.0f;
+    const json& shadowField = r.Raw("shadow");
+    float drop = shadowField.is_number() ? shadowField.get<float>() : shadowField.is_object() ? shadowField.value("offset", 6.0f) : 6.0f;
     Color color = r.theme().HasColor("shadow") ? r.theme().Color("shadow") : Color{0, 0, 0, 0.55f};
-    if (spec.is_object() && spec.contains("color"))
-        color = r.theme().ParseColor(spec["color"]).value_or(r.theme().Color(spec.value("color", ""), r.Where()));
+    if (shadowField.is_object() && shadowField.contains("color"))
+        color = r.theme().ParseColor(shadowField["color"]).value_or(r.theme().Color(shadowField.value("color", ""), r.Where()));
     e.shadow = std::pair{drop, color};
 }
 
-void ReadLineUp(const ElementReader& r, UiElementSpec& e) {
+void ReadLineUp(const ElementReader& r, UiElementPlan& e) {
     std::string type = e.kind == UiKind::ScrollGrid ? "grid" : r.Text("layout", "vertical");
     if (type == "grid") e.lineUp = UiLineUp::Grid;
     else if (type == "horizontal") e.lineUp = UiLineUp::Horizontal;
@@ -201,7 +200,7 @@ class Reader {
 public:
     Reader(const json& document, std::string_view file, const UiTheme& theme) : document_(document), file_(file), theme_(theme) {}
 
-    std::optional<UiElementSpec> Read(const json& raw, const std::string& parentPath, bool isRoot, int depth) {
+    std::optional<UiElementPlan> Read(const json& raw, const std::string& parentPath, bool isRoot, int depth) {
         std::string guess = raw.is_object() && raw.contains("name") && raw["name"].is_string() ? raw["name"].get<std::string>() : "?";
         std::string path = isRoot ? "" : parentPath.empty() ? guess : parentPath + "/" + guess;
         std::string where = path.empty() ? guess : path;
@@ -211,7 +210,7 @@ public:
         const json& element = usesPart ? merged : raw;
         ElementReader r(element, file_, where, theme_);
         if (!element.is_object()) return Skip(r, "is not an object");
-        UiElementSpec e;
+        UiElementPlan e;
         e.name = r.Text("name");
         e.path = path;
         if (e.name.empty()) return Skip(r, "has no name");
@@ -231,13 +230,13 @@ public:
             if (!element["children"].is_array()) r.Bad("has children that are not a list");
             else
                 for (const json& child : element["children"])
-                    if (auto spec = Read(child, path, false, depth)) e.children.push_back(std::move(*spec));
+                    if (auto read = Read(child, path, false, depth)) e.children.push_back(std::move(*read));
         }
         return e;
     }
 
 private:
-    static std::optional<UiElementSpec> Skip(const ElementReader& r, std::string_view why) {
+    static std::optional<UiElementPlan> Skip(const ElementReader& r, std::string_view why) {
         r.Bad(std::string(why) + ", skipped");
         return std::nullopt;
     }
@@ -293,16 +292,16 @@ private:
 
 namespace {
 
-void IndexElements(const UiElementSpec& element, UiLayoutSpec& layout) {
+void IndexElements(const UiElementPlan& element, UiLayoutPlan& layout) {
     int place = layout.count++;
     if (place > 0) layout.index.emplace_back(element.path, place);
-    for (const UiElementSpec& child : element.children) IndexElements(child, layout);
+    for (const UiElementPlan& child : element.children) IndexElements(child, layout);
 }
 
 }  // namespace
 
-std::shared_ptr<const UiLayoutSpec> ReadLayout(const json& document, std::string_view file, const UiTheme& theme) {
-    auto layout = std::make_shared<UiLayoutSpec>();
+std::shared_ptr<const UiLayoutPlan> ReadLayout(const json& document, std::string_view file, const UiTheme& theme) {
+    auto layout = std::make_shared<UiLayoutPlan>();
     layout->file = std::string(file);
     if (!document.is_object()) {
         engine::Log::Error("{}: not a layout object", file);

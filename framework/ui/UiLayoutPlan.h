@@ -23,7 +23,7 @@ class UiTheme;
 enum class UiKind { Group, Panel, Image, Shape, Label, Button, Layout, ScrollGrid, Mask, Slot };
 enum class UiLineUp { Horizontal, Vertical, Grid };
 
-struct UiElementSpec {
+struct UiElementPlan {
     std::string name;
     std::string path;  // from the root, "Panel/ButtonOk"; empty for the root
     UiKind kind = UiKind::Group;
@@ -63,12 +63,12 @@ struct UiElementSpec {
     engine::ui::TextAnchor childAlign = engine::ui::TextAnchor::UpperLeft;
     bool horizontalScroll = false;
 
-    std::vector<UiElementSpec> children;
+    std::vector<UiElementPlan> children;
 };
 
-struct UiLayoutSpec {
+struct UiLayoutPlan {
     std::string file;
-    std::optional<UiElementSpec> root;  // none when the file has no usable root
+    std::optional<UiElementPlan> root;  // none when the file has no usable root
     nlohmann::json textures = nlohmann::json::object();
     // Every element but the root by path, sorted, with its place in depth-first order (the root is 0).
     std::vector<std::pair<std::string_view, int>> index;
@@ -77,6 +77,6 @@ struct UiLayoutSpec {
 
 // Reads a layout document; every fault logs one line naming the file and the element. The index is filled,
 // so the result must stay where it is (the index points into it): keep it behind a pointer.
-std::shared_ptr<const UiLayoutSpec> ReadLayout(const nlohmann::json& document, std::string_view file, const UiTheme& theme);
+std::shared_ptr<const UiLayoutPlan> ReadLayout(const nlohmann::json& document, std::string_view file, const UiTheme& theme);
 
 }  // namespace Corvane::UI
