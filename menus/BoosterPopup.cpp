@@ -8,6 +8,7 @@
 #include "game/AudioManager.h"
 #include "game/GameData.h"
 #include "game/GlobalInfo.h"
+#include "menus/MenuNav.h"
 #include "services/AdsManager.h"
 #include "services/TrackingManager.h"
 
@@ -21,14 +22,7 @@ std::size_t Index(BoosterType type) { return static_cast<std::size_t>(type); }
 
 void PlaySound(MenuSoundIndex sound) { AudioManager::I()->PlaySound(sound); }
 
-// The message popup arrives later; until its template exists the message goes to the log, not an error.
-void ShowMessage(const std::string& title, const std::string& text) {
-    if (!Corvane::UI::CanvasManager::I()->HasMenu(GlobalInfo::UIPopupMessage)) {
-        engine::Log::Info("Message not shown, no message popup: {}", title);
-        return;
-    }
-    Corvane::UI::CanvasManager::I()->Push(GlobalInfo::UIPopupMessage, {title, text});
-}
+void ShowMessage(const std::string& title, const std::string& text) { MenuNav::PushIfBuilt(GlobalInfo::UIPopupMessage, {title, text}); }
 
 }  // namespace
 

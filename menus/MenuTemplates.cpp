@@ -5,10 +5,13 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/UiLayout.h"
 #include "menus/BattleScreenTemplates.h"
 #include "menus/FlashScreen.h"
 #include "menus/MainMenu.h"
+#include "menus/TopBar.h"
 #include "menus/PolicyPopup.h"
 
 #include <algorithm>
@@ -38,17 +41,70 @@ private:
     engine::ui::CanvasGroup* Group() const { return GetComponent<engine::ui::CanvasGroup>(); }
 };
 
+using Corvane::UI::UiLayoutView;
+using engine::ui::Button;
+using engine::ui::Image;
+using engine::ui::Text;
+
+engine::GameObject* Object(const UiLayoutView& view, std::string_view path) { return view.Find(path); }
+
+// The currency bar of a screen, under `path` ("TopBar" in the screen's layout).
+void BindTopBar(const UiLayoutView& view, const std::string& path) {
+    engine::GameObject* root = view.Find(path);
+    if (!root) return;
+    auto* bar = root->AddComponent<TopBar>();
+    bar->SoftCurrencyText = view.Get<Text>(path + "/SoftCurrency/SoftCurrencyText");
+    bar->HardCurrencyText = view.Get<Text>(path + "/HardCurrency/HardCurrencyText");
+    bar->EventCurrencyText = view.Get<Text>(path + "/EventCurrency/EventCurrencyText");
+    bar->BuySoftCurrencyButton = view.Get<Button>(path + "/SoftCurrency/BuySoftCurrencyButton");
+    bar->BuyHardCurrencyButton = view.Get<Button>(path + "/HardCurrency/BuyHardCurrencyButton");
+    bar->EventCurrency = Object(view, path + "/EventCurrency");
+}
+
+void BindMainMenu(const UiLayoutView& view) {
+    auto* menu = view.root()->AddComponent<MainMenu>();
+    menu->TaskEvent = Object(view, "TaskEvent");
+    menu->DailyTaskEvent = Object(view, "DailyTaskEvent");
+    menu->BGSnowEvent = Object(view, "BGSnowEvent");
+    menu->IconBG = Object(view, "PromoBonusArea/PromoBonusButton/IconBG");
+    menu->BGImage = view.Get<Image>("BGImage");
+    menu->IconADS = view.Get<Image>("PromoBonusArea/PromoBonusButton/IconADS");
+    menu->MainButtons = view.Get<Image>("MainButtons");
+    menu->IconGift = view.Get<Image>("PromoBonusArea/PromoBonusButton/IconGift");
+    menu->OriginBG = "Generated/MenuSky";
+    menu->EventBG = "Generated/MenuSkyWinter";
+    menu->OriginAdS = "Generated/AdsBadge";
+    menu->EventAdS = "Generated/AdsBadgeWinter";
+    menu->OriginMainButtons = "Generated/MainButtons";
+    menu->EventMainButtons = "Generated/MainButtonsWinter";
+    menu->OriginIconGift = "Generated/Gift";
+    menu->EventIconGift = "Generated/GiftWinter";
+    menu->StartButton = view.Get<Button>("MainButtons/StartButton");
+    menu->ShopButton = view.Get<Button>("MainButtons/ShopButton");
+    menu->CasinoButton = view.Get<Button>("MainButtons/CasinoButton");
+    menu->DailyTask = view.Get<Button>("MainButtons/DailyTask");
+    menu->TaskEventButton = view.Get<Button>("TaskEvent/TaskEventButton");
+    menu->DailyTaskEventButton = view.Get<Button>("DailyTaskEvent/DailyTaskEventButton");
+    menu->SettingButton = view.Get<Button>("SettingButton");
+    menu->PromoBonusButton = view.Get<Button>("PromoBonusArea/PromoBonusButton");
+    menu->PromoBonusArea = Object(view, "PromoBonusArea");
+    menu->PromoBonusText = view.Get<Text>("PromoBonusArea/PromoBonusButton/PromoBonusText");
+    menu->AdsPromoBonusText = view.Get<Text>("PromoBonusArea/PromoBonusButton/AdsPromoBonusText");
+    for (const char* kind : {"DailyReward", "FreeCoin", "FreeDiamond", "AdsDiamond", "AdsCharacter", "AdsGift"})
+        if (auto* picture = Object(view, std::string("PromoBonusArea/PromoBonusButton/PromoTypeImage/") + kind)) menu->PromoTypeImage.emplace_back(picture);
+    BindTopBar(view, "TopBar");
+}
+
 }  // namespace
 
 void RegisterMenuTemplates() {
     using Corvane::UI::UiLayout;
-    using Corvane::UI::UiLayoutView;
     UiLayout::RegisterScreen("UI/FlashScreen", [](const UiLayoutView& view) {
         view.root()->AddComponent<FlashScreen>();
         view.root()->AddComponent<engine::ui::CanvasGroup>();
         view.root()->AddComponent<SplashFade>();
     });
-    UiLayout::RegisterScreen("UI/MainMenu", [](const UiLayoutView& view) { view.root()->AddComponent<MainMenu>(); });
+    UiLayout::RegisterScreen("UI/MainMenu", BindMainMenu);
     UiLayout::RegisterScreen("UI/Popup/PolicyPopup", [](const UiLayoutView& view) {
         view.root()->AddComponent<PolicyPopup>()->ButtonOk = view.Get<engine::ui::Button>("Panel/ButtonOk");
     });
