@@ -104,7 +104,7 @@ engine::Routine GameManager::CRAutoSave() {
     }
 }
 
-// No message box yet in some builds: the save then logs the notice once and keeps it for when one exists.
+// Notices wait in the save until the message box can be pushed.
 void GameManager::ShowSaveNotices() {
     SaveGameManager::I().DeliverNotices([](SaveGameManager::Notice notice) {
         CanvasManager* menus = CanvasManager::I();

@@ -11,6 +11,7 @@
 #include "menus/BattleScreenTemplates.h"
 #include "menus/FlashScreen.h"
 #include "menus/MainMenu.h"
+#include "menus/MessagePopup.h"
 #include "menus/TopBar.h"
 #include "menus/PolicyPopup.h"
 
@@ -107,6 +108,14 @@ void RegisterMenuTemplates() {
     UiLayout::RegisterScreen("UI/MainMenu", BindMainMenu);
     UiLayout::RegisterScreen("UI/Popup/PolicyPopup", [](const UiLayoutView& view) {
         view.root()->AddComponent<PolicyPopup>()->ButtonOk = view.Get<engine::ui::Button>("Panel/ButtonOk");
+    });
+    UiLayout::RegisterScreen("UI/Popup/MessagePopup", [](const UiLayoutView& view) {
+        auto* popup = view.root()->AddComponent<MessagePopup>();
+        popup->PopupTitleText = view.Get<engine::ui::Text>("Panel/TitleBar/Title");
+        popup->ContentText = view.Get<engine::ui::Text>("Panel/Content");
+        popup->ButtonOk = view.Get<engine::ui::Button>("Panel/ButtonOk");
+        popup->ButtonNo = view.Get<engine::ui::Button>("Panel/ButtonNo");
+        popup->ButtonYes = view.Get<engine::ui::Button>("Panel/ButtonYes");
     });
     BattleScreenTemplates::Register();
 }
