@@ -18,9 +18,6 @@ class Text;
 class BoosterPopup : public Corvane::UI::BaseUIMenu {
 public:
     static constexpr int kBoostersPerVideo = 3;
-    static constexpr const char* kNoAdsTitle = "No Reward Ads";
-    static constexpr const char* kNoAdsText =
-        "There is no reward ads available right now. Please check your internet connection or return late!";
 
     BoosterPopup() { _UILayer = Corvane::UI::eUILayer::Popup; }
 

@@ -10,10 +10,14 @@
 #include "framework/ui/UiLayout.h"
 #include "menus/BattleScreenTemplates.h"
 #include "menus/FlashScreen.h"
+#include "menus/FighterMessagePopup.h"
+#include "menus/GameModeMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/MessagePopup.h"
 #include "menus/TopBar.h"
 #include "menus/PolicyPopup.h"
+#include "menus/RatePopup.h"
+#include "menus/SettingPopup.h"
 
 #include <algorithm>
 
@@ -96,6 +100,53 @@ void BindMainMenu(const UiLayoutView& view) {
     BindTopBar(view, "TopBar");
 }
 
+// The message box's elements, the same in every layout that is one.
+void BindMessageBox(const UiLayoutView& view, MessagePopup* popup) {
+    popup->PopupTitleText = view.Get<Text>("Panel/TitleBar/Title");
+    popup->ContentText = view.Get<Text>("Panel/Content");
+    popup->ButtonOk = view.Get<Button>("Panel/ButtonOk");
+    popup->ButtonNo = view.Get<Button>("Panel/ButtonNo");
+    popup->ButtonYes = view.Get<Button>("Panel/ButtonYes");
+}
+
+void BindSettingPopup(const UiLayoutView& view) {
+    auto* popup = view.root()->AddComponent<SettingPopup>();
+    popup->SoundButton = {view.Get<Button>("Panel/SoundRow/SoundOn"), view.Get<Button>("Panel/SoundRow/SoundOff")};
+    popup->VibrationButton = {view.Get<Button>("Panel/VibrationRow/VibrationOn"), view.Get<Button>("Panel/VibrationRow/VibrationOff")};
+    popup->BackButton = view.Get<Button>("Panel/BackButton");
+    popup->FanpageButton = view.Get<Button>("Panel/Links/FanpageButton");
+    popup->PrivatePolicyButton = view.Get<Button>("Panel/Links/PrivatePolicyButton");
+    popup->TermButton = view.Get<Button>("Panel/Links/TermButton");
+    popup->FeedbackButton = view.Get<Button>("Panel/Links/FeedbackButton");
+}
+
+void BindGameModeMenu(const UiLayoutView& view) {
+    auto* menu = view.root()->AddComponent<GameModeMenu>();
+    for (std::size_t j = 0; j < GameModeMenu::kDisplayOrder.size(); ++j) {
+        std::string button = "Modes/ModeButton" + std::to_string(j);
+        view.Collect<Button>(button, menu->ModeButton);
+        menu->ModeButtonImageOff.emplace_back(view.Find(button + "/ImageOff"));
+        menu->ModeButtonImageOn.emplace_back(view.Find(button + "/ImageOn"));
+        menu->ModeButtonText.emplace_back(view.Get<Text>(button + "/ImageOff/Label"));
+        menu->ModeButtonText.emplace_back(view.Get<Text>(button + "/ImageOn/Label"));
+    }
+    menu->DifficultButton = view.Get<Button>("ModePanel/DifficultButton");
+    menu->DifficultButtonText = view.Get<Text>("ModePanel/DifficultButton/Label");
+    menu->ModeName = view.Get<Text>("ModePanel/ModeName");
+    menu->ModeDescription = view.Get<Text>("ModePanel/ModeDescription");
+    menu->ModeRewardBackground = view.Find("ModePanel/ModeRewardBackground");
+    menu->ModeRewardBackgroundEvent = view.Find("ModePanel/ModeRewardBackgroundEvent");
+    menu->ModeRewardText = view.Get<Text>("ModePanel/ModeRewardBackground/RewardGroup/Text");
+    menu->ModeRewardImage = view.Get<Image>("ModePanel/ModeRewardBackground/RewardGroup/Image");
+    menu->ModeRewardTextEvent = view.Get<Text>("ModePanel/ModeRewardBackgroundEvent/EventRewardGroup/Text");
+    menu->ModeRewardImageEvent = view.Get<Image>("ModePanel/ModeRewardBackgroundEvent/EventRewardGroup/Image");
+    menu->ModeRewardTokenTextEvent = view.Get<Text>("ModePanel/ModeRewardBackgroundEvent/TokenGroup/Text");
+    menu->EventBG = view.Find("EventBG");
+    menu->BackButton = view.Get<Button>("BackButton");
+    menu->NextButton = view.Get<Button>("NextButton");
+    BindTopBar(view, "TopBar");
+}
+
 }  // namespace
 
 void RegisterMenuTemplates() {
@@ -109,13 +160,18 @@ void RegisterMenuTemplates() {
     UiLayout::RegisterScreen("UI/Popup/PolicyPopup", [](const UiLayoutView& view) {
         view.root()->AddComponent<PolicyPopup>()->ButtonOk = view.Get<engine::ui::Button>("Panel/ButtonOk");
     });
-    UiLayout::RegisterScreen("UI/Popup/MessagePopup", [](const UiLayoutView& view) {
-        auto* popup = view.root()->AddComponent<MessagePopup>();
-        popup->PopupTitleText = view.Get<engine::ui::Text>("Panel/TitleBar/Title");
-        popup->ContentText = view.Get<engine::ui::Text>("Panel/Content");
-        popup->ButtonOk = view.Get<engine::ui::Button>("Panel/ButtonOk");
-        popup->ButtonNo = view.Get<engine::ui::Button>("Panel/ButtonNo");
-        popup->ButtonYes = view.Get<engine::ui::Button>("Panel/ButtonYes");
+    UiLayout::RegisterScreen("UI/Popup/MessagePopup", [](const UiLayoutView& view) { BindMessageBox(view, view.root()->AddComponent<MessagePopup>()); });
+    UiLayout::RegisterScreen("UI/Popup/FighterMessagePopup", [](const UiLayoutView& view) {
+        auto* popup = view.root()->AddComponent<FighterMessagePopup>();
+        BindMessageBox(view, popup);
+        popup->CharacterIcon = view.Get<Image>("Panel/CharacterIcon");
     });
+    UiLayout::RegisterScreen("UI/Popup/RatePopup", [](const UiLayoutView& view) {
+        auto* popup = view.root()->AddComponent<RatePopup>();
+        popup->ButtonNo = view.Get<Button>("Panel/ButtonNo");
+        popup->ButtonYes = view.Get<Button>("Panel/ButtonYes");
+    });
+    UiLayout::RegisterScreen("UI/Popup/SettingPopup", BindSettingPopup);
+    UiLayout::RegisterScreen("UI/GameModeMenu", BindGameModeMenu);
     BattleScreenTemplates::Register();
 }

@@ -2,9 +2,23 @@
 // The sixteen-team knockout bracket, saved as the block "tournament".
 
 #include "framework/Singleton.h"
+#include <functional>
+
 #include "framework/save/PlaceholderSaveBlock.h"
 
 class TournamentManager : public Corvane::Singleton<TournamentManager>, public Corvane::PlaceholderSaveBlock {
 public:
     TournamentManager() : PlaceholderSaveBlock("tournament") {}
+
+    // The bracket comes with the tournament screens; until then a tournament is under way only when a test
+    // says so, and claiming ends it (there is nothing to grant yet).
+    bool IsInTournament() const { return mInTournament; }
+    void ClaimReward(std::function<void()> callback = {}) {
+        mInTournament = false;
+        if (callback) callback();
+    }
+    void SetInTournamentForTests(bool inTournament) { mInTournament = inTournament; }
+
+private:
+    bool mInTournament = false;
 };

@@ -7,6 +7,7 @@
 #include "game/GameData.h"
 #include "game/GlobalInfo.h"
 #include "menus/MainMenu.h"
+#include "menus/MessagePopup.h"
 
 #include <gtest/gtest.h>
 
@@ -90,10 +91,27 @@ TEST_F(MainMenuTest, OnlyAnUnownedCheapAdvertFighterIsPromotedAndNoneDisablesThe
     FighterTableView::SetCurrent(saved);
 }
 
-TEST_F(MainMenuTest, TheBackKeyAsksToQuitAndTheMenuStays) {
+TEST_F(MainMenuTest, TheBackKeyAsksToQuitNoOnlyClosesTheQuestion) {
     driver.Back();
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIPopupMessage));
+    auto* popup = dynamic_cast<MessagePopup*>(Corvane::UI::CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIPopupMessage));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->PopupTitleText->text, "Quit Game");
+    EXPECT_EQ(popup->ContentText->text, "Do you want to exit game?");
+    ASSERT_TRUE(driver.Tap("Popup/MessagePopup/ButtonNo"));
+    EXPECT_FALSE(Corvane::UI::CanvasManager::I()->IsOpen(GlobalInfo::UIPopupMessage));
     EXPECT_TRUE(Corvane::UI::CanvasManager::I()->IsOpen(GlobalInfo::UIMenuMain));
-    EXPECT_FALSE(driver.App().QuitRequested()) << "nothing quits before the player says yes";
+    EXPECT_FALSE(driver.App().QuitRequested());
+}
+
+TEST_F(MainMenuTest, QuitGameYesSavesTheProfileBeforeTheGameStops) {
+    GameData::I().AddSoftCurrency(77);  // not saved yet: the autosave has not come round
+    driver.Back();
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIPopupMessage));
+    ASSERT_TRUE(driver.Tap("Popup/MessagePopup/ButtonYes"));
+    EXPECT_TRUE(driver.App().QuitRequested());
+    ASSERT_TRUE(driver.Restart());
+    EXPECT_EQ(GameData::I().GetSoftCurrency(), 77);
 }
 
 }  // namespace

@@ -55,4 +55,34 @@ TEST(MetaLoopTest, ButtonsOfScreensNotBuiltYetLogOnceAndLeaveTheMainMenuOpen) {
     EXPECT_EQ(lines, (std::vector<std::string>{"ShopMenu not built", "CasinoMenu not built", "Popup/DailyTaskPopup not built"}));
 }
 
+TEST(MetaLoopTest, SettingsModeAndDifficultyChosenInTheMenusSurviveARestart) {
+    MenuDriver driver;
+    ASSERT_TRUE(driver.Start());
+    ASSERT_TRUE(driver.Tap("MainMenu/SettingButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIPopupSetting));
+    ASSERT_TRUE(driver.Tap("Popup/SettingPopup/SoundOn"));
+    ASSERT_TRUE(driver.Tap("Popup/SettingPopup/BackButton"));
+    EXPECT_FALSE(CanvasManager::I()->IsOpen(GlobalInfo::UIPopupSetting));
+
+    ASSERT_TRUE(driver.Tap("MainMenu/StartButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuGameMode));
+    EXPECT_FALSE(CanvasManager::I()->IsOpen(GlobalInfo::UIMenuMain));
+    ASSERT_TRUE(driver.Tap("GameModeMenu/ModeButton2"));  // SURVIVAL
+    ASSERT_TRUE(driver.Tap("GameModeMenu/DifficultButton"));
+    ASSERT_TRUE(driver.Tap("GameModeMenu/DifficultButton"));
+    EXPECT_TRUE(driver.Screenshot("kiclash-game-modes.png"));
+    ASSERT_TRUE(driver.Tap("GameModeMenu/NextButton"));
+
+    ASSERT_TRUE(driver.Restart());
+    EXPECT_FALSE(GameData::I().GetSoundStatus());
+    EXPECT_EQ(GameData::I().CurrentGameMode(), GameMode::SURVIVAL);
+    EXPECT_EQ(GameData::I().GetDifficulty(GameMode::SURVIVAL), GameDifficult::HARD);
+
+    driver.Back();
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIPopupMessage));
+    ASSERT_TRUE(driver.Tap("Popup/MessagePopup/ButtonNo"));
+    EXPECT_TRUE(CanvasManager::I()->IsOpen(GlobalInfo::UIMenuMain));
+    EXPECT_FALSE(driver.App().QuitRequested());
+}
+
 }  // namespace
