@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -48,7 +49,7 @@ struct Options {
         engine::Vector2 at;
         long frame = 0;
     };
-    std::optional<Tap> tap;
+    std::vector<Tap> taps;  // in the order given; each presses at its frame and lifts a frame later
 };
 
 void PrintUsage() {
@@ -56,7 +57,8 @@ void PrintUsage() {
                 "  --headless          run without a window or sound device\n"
                 "  --frames N          stop after N frames\n"
                 "  --screenshot FILE   with --headless: write the last frame (1280 x 720) to FILE as PNG\n"
-                "  --tap X,Y@N         with --headless: tap the screen at pixel X,Y (from the bottom left) at frame N\n");
+                "  --tap X,Y@N         with --headless: tap the screen at pixel X,Y (from the bottom left) at frame N;\n"
+                "                      may be given more than once\n");
 }
 
 std::optional<long> FrameNumber(const char* text) {
@@ -84,15 +86,16 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             o.frames = FrameNumber(argv[++i]);
             if (!o.frames) return std::nullopt;
         } else if (arg == "--tap" && i + 1 < argc) {
-            o.tap = ParseTap(argv[++i]);
-            if (!o.tap) return std::nullopt;
+            std::optional<Options::Tap> tap = ParseTap(argv[++i]);
+            if (!tap) return std::nullopt;
+            o.taps.push_back(*tap);
         } else if (arg == "--screenshot" && i + 1 < argc) {
             o.screenshot = argv[++i];
         } else {
             return std::nullopt;
         }
     }
-    if ((o.screenshot || o.tap) && !o.headless) return std::nullopt;
+    if ((o.screenshot || !o.taps.empty()) && !o.headless) return std::nullopt;
     return o;
 }
 
@@ -114,8 +117,10 @@ int RunHeadless(engine::Application& app, const Options& options) {
 
     long frame = 0;
     for (; FramesLeft(app, options, frame); ++frame) {
-        if (options.tap && frame == options.tap->frame) script.PointerDown(0, options.tap->at);
-        if (options.tap && frame == options.tap->frame + 1) script.PointerUp(0, options.tap->at);
+        for (const Options::Tap& tap : options.taps) {
+            if (frame == tap.frame) script.PointerDown(0, tap.at);
+            if (frame == tap.frame + 1) script.PointerUp(0, tap.at);
+        }
         app.Tick(kHeadlessStep);
     }
     app.NotifyQuit();

@@ -335,7 +335,7 @@ engine::Routine BattleMenu::ActPlayerWin() {
     co_await KnockOut();
     FrameOnly(true);
     co_await EndBanner(VFX_Win, kWinState);
-    PushWhenBuilt("Result", GameData::I().CurrentGameMode() == GameMode::STORY ? kWinStoryPopup : kWinPopup);
+    PushPopup(GameData::I().CurrentGameMode() == GameMode::STORY ? kWinStoryPopup : kWinPopup);
 }
 
 engine::Routine BattleMenu::ActNPCWin() {
@@ -345,11 +345,11 @@ engine::Routine BattleMenu::ActNPCWin() {
     bool revivedAfterAWave =
         GameData::I().CurrentGameMode() == GameMode::SURVIVAL && battle && battle->IsReborned && battle->GetDefeatNumber() > 0;
     if (!revivedAfterAWave) {
-        PushWhenBuilt("Result", kLosePopup);
+        PushPopup(kLosePopup);
         co_return;
     }
     co_await ActNPCWin_Part2();
-    PushWhenBuilt("Result", kWinPopup);
+    PushPopup(kWinPopup);
 }
 
 engine::Routine BattleMenu::ActNPCWin_Part2() {
@@ -365,14 +365,7 @@ engine::Routine BattleMenu::EndBanner(engine::Ref<engine::StateAnimator> banner,
 
 void BattleMenu::PlayLoseEffect() { StartRoutine(ActNPCWin_Part2()); }
 
-void BattleMenu::PushWhenBuilt(const char* step, const std::string& identifier) {
-    auto* menus = Corvane::UI::CanvasManager::I();
-    if (!menus->HasMenu(identifier)) {
-        engine::Log::Info("{}: {}", step, identifier);
-        return;
-    }
-    menus->Push(identifier);
-}
+void BattleMenu::PushPopup(const char* identifier) { Corvane::UI::CanvasManager::I()->Push(identifier); }
 
 // --- buttons ---
 
@@ -390,7 +383,7 @@ void BattleMenu::HandleSafeChoice() {
 void BattleMenu::OnPauseClick() {
     if (!IsPauseButtonVisible()) return;
     if (BattleManager* battle = Battle()) battle->OnPause();
-    PushWhenBuilt("Pause", kPausePopup);
+    PushPopup(kPausePopup);
 }
 
 void BattleMenu::OnChangeCharacterClick(int index) {

@@ -151,8 +151,7 @@ private:
     static void FrameOnly(bool player);
     void OnPauseClick();
     void OnChangeCharacterClick(int index);
-    // Pushes the menu when its template exists; until then the step is only logged.
-    static void PushWhenBuilt(const char* step, const std::string& identifier);
+    static void PushPopup(const char* identifier);
 
     float mLastTimeP1 = 0;
     float mLastTimeP2 = 0;

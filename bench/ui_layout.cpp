@@ -106,7 +106,8 @@ GameObject* BuildDirectly(const std::vector<Node>& nodes, engine::Transform* par
     std::vector<GameObject*> made(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const Node& node = nodes[i];
-        GameObject* object = engine::CreateGameObject(node.name, node.parent < 0 ? parent : made[static_cast<std::size_t>(node.parent)]->transform());
+        engine::Transform* under = node.parent < 0 ? parent : made[static_cast<std::size_t>(node.parent)]->transform();
+        GameObject* object = engine::CreateGameObject(node.name, under);
         auto* rect = RectTransform::Ensure(object);
         rect->anchorMin = node.rect.anchorMin;
         rect->anchorMax = node.rect.anchorMax;

@@ -270,6 +270,10 @@ void GameData::ClaimReward(RewardType rewardType, int amount, const std::string&
 
 // The prize is already granted: when the popup cannot be shown the callback still runs, at once.
 bool GameData::ShowRewardPopup(RewardType rewardType, int amount, const std::function<void()>& callback) {
+    if (!CanvasManager::I()->HasMenu(GlobalInfo::UIPopupReward)) {
+        engine::Log::Info("Popup {} is not built yet", GlobalInfo::UIPopupReward);
+        return false;
+    }
     Corvane::UI::UIParams params{std::any(rewardType), std::any(amount), std::any(callback)};
     return CanvasManager::I()->Push(GlobalInfo::UIPopupReward, params) != nullptr;
 }

@@ -3,6 +3,7 @@
 #include "battle/BattleMenuTemplate.h"
 #include "battle/BattleScene.h"
 #include "battle/MapTemplates.h"
+#include "battle/ResultPopupTemplates.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -63,6 +64,7 @@ void RegisterGameScenes() {
     RegisterSkillTemplates();
     RegisterMapTemplates();
     BattleMenuTemplate::Register();
+    ResultPopupTemplates::Register();
     engine::SceneManager::RegisterBuilder(kMenuSceneIndex, "Menu", BuildMenuScene);
     engine::SceneManager::RegisterBuilder(kBattleSceneIndex, "Battle", BuildBattleScene);
 }

@@ -13,5 +13,8 @@ public:
     static bool HasDailyReward() { return false; }
     // Until the daily missions exist these count nothing.
     void UseFreeTry() {}
+    bool CanFreeTry() const { return true; }
+    // Seconds to the next daily reset.
+    int NextResetRemainSeconds() const;
     void UpdateMissionProgress(int /*missionId*/, int /*amount*/) {}
 };

@@ -5,6 +5,10 @@
 #include "framework/Singleton.h"
 #include "framework/save/PlaceholderSaveBlock.h"
 #include "game/Saturating.h"
+#include "menus/RewardData.h"
+
+#include <functional>
+#include <string>
 
 class LimitedEventManager : public Corvane::Singleton<LimitedEventManager>, public Corvane::PlaceholderSaveBlock {
 public:
@@ -15,6 +19,8 @@ public:
     // Starts the event (asked by the remote configuration); nothing when it runs already. The event's
     // calendar arrives with the event itself.
     void StartEvent() {}
+    // Grants event tokens as the profile grants any prize (its reward popup, then the callback).
+    void ClaimReward(RewardType type, int amount, const std::string& location, bool hasPopup, std::function<void()> callback);
     int GetEventCurrency() const { return mEventCurrency; }
     // The event's calendar gift and how many were claimed come with the event.
     bool HasDailyReward() const { return false; }

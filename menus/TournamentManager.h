@@ -2,9 +2,9 @@
 // The sixteen-team knockout bracket, saved as the block "tournament".
 
 #include "framework/Singleton.h"
-#include <functional>
-
 #include "framework/save/PlaceholderSaveBlock.h"
+
+#include <functional>
 
 class TournamentManager : public Corvane::Singleton<TournamentManager>, public Corvane::PlaceholderSaveBlock {
 public:
@@ -19,6 +19,16 @@ public:
     }
     void SetInTournamentForTests(bool inTournament) { mInTournament = inTournament; }
 
+    // The bracket arrives with the tournament itself; until then a result is only kept.
+    void OnMatchResult(bool win) {
+        ++mResults;
+        mLastWin = win;
+    }
+    int ResultCount() const { return mResults; }
+    bool LastWin() const { return mLastWin; }
+
 private:
     bool mInTournament = false;
+    int mResults = 0;
+    bool mLastWin = false;
 };

@@ -153,7 +153,8 @@ GameObject* AddScrollGrid(GameObject* object, const UiElementPlan& e) {
 
 class Builder {
 public:
-    Builder(const UiLayoutPlan& layout, const UiSlotBuilders& slots) : layout_(layout), slots_(slots), made_(static_cast<std::size_t>(layout.count)) {}
+    Builder(const UiLayoutPlan& layout, const UiSlotBuilders& slots)
+        : layout_(layout), slots_(slots), made_(static_cast<std::size_t>(layout.count)) {}
 
     std::vector<GameObject*> Build(engine::Transform* parent) {
         if (layout_.root) Make(*layout_.root, parent);
@@ -215,7 +216,8 @@ private:
     }
 
     static void FitContent(GameObject* content) {
-        if (auto* grid = content->GetComponent<engine::ui::GridLayoutGroup>()) RectTransform::Ensure(content)->sizeDelta = grid->GetPreferredSize();
+        if (auto* grid = content->GetComponent<engine::ui::GridLayoutGroup>())
+            RectTransform::Ensure(content)->sizeDelta = grid->GetPreferredSize();
     }
 
     void FillSlot(GameObject* slot, const std::string& path) const {

@@ -5,6 +5,12 @@
 // finds by path; a missing element or a bad entry logs one line naming the file and the element, and the
 // screen builds without it.
 //
+// A screen, registered once at start:
+//   UiLayout::RegisterScreen("UI/Popup/PolicyPopup", [](const UiLayoutView& view) {
+//       auto* popup = view.root()->AddComponent<PolicyPopup>();
+//       popup->ButtonOk = view.Get<engine::ui::Button>("Panel/ButtonOk");
+//   });
+//
 // A layout file:
 //   {
 //     "textures": { "Generated/Glow": { "kind": "circle", "size": 256, "color": "white", "softness": 1 } },
@@ -19,9 +25,10 @@
 //   "name"      its object's name, and its step in a path: "Panel/ButtonOk" is ButtonOk inside Panel
 //   "kind"      "group" (default: an empty rectangle), "panel" (an image that catches pointers), "image" and
 //               "shape" (images drawn only), "label", "button" (a panel that clicks), "layout" (lines up its
-//               children: "layout": "horizontal" | "vertical" | "grid", "spacing", "padding" [l, r, t, b],
-//               "cellSize", "columns"), "scrollgrid" (a dragged grid of its children, clipped), "mask"
-//               (clips its children), "slot" (an empty rectangle that code fills)
+//               children: "layout": "horizontal" | "vertical" (with "spacing": n) or "grid" ("cellSize",
+//               "spacing": [x, y], "columns"); "padding" [l, r, t, b], "childAlign"), "scrollgrid" (a grid of
+//               its children, clipped and dragged up and down, or sideways with "horizontal": true), "mask"
+//               (clips its children), "slot" (an empty rectangle that code fills, see UiSlotBuilders)
 //   "use"       a part's name: the part's tree with this element's fields on top; "set" gives fields for
 //               elements inside it by path, e.g. "set": { "Label": { "text": "NEXT" } }
 //   "anchor"    [x, y] fractions of the parent (default the centre), or "anchorMin" and "anchorMax"
@@ -39,6 +46,8 @@
 //               a drop in units or { "offset": n, "color": c })
 //   "active"    false: built but hidden until code shows it
 //   "children"  the elements inside it, drawn after it, in order
+// A rim and a label's shadow are objects of their own just before the element, named after it with "Border"
+// and "Shadow" added. Sizes and offsets are canvas units; x grows right and y up.
 
 #include "engine/core/GameObject.h"
 

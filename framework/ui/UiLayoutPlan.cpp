@@ -147,11 +147,13 @@ void ReadImage(const ElementReader& r, UiElementPlan& e) {
     e.preserveAspect = r.Value("preserveAspect", false);
     std::string fill = r.Text("fill");
     using engine::ui::FillMethod;
+    using engine::ui::OriginHorizontal;
+    using engine::ui::OriginVertical;
     if (fill.empty()) return;
     if (fill == "left" || fill == "right")
-        e.filled = std::pair{FillMethod::Horizontal, static_cast<int>(fill == "left" ? engine::ui::OriginHorizontal::Left : engine::ui::OriginHorizontal::Right)};
+        e.filled = std::pair{FillMethod::Horizontal, static_cast<int>(fill == "left" ? OriginHorizontal::Left : OriginHorizontal::Right)};
     else if (fill == "bottom" || fill == "top")
-        e.filled = std::pair{FillMethod::Vertical, static_cast<int>(fill == "bottom" ? engine::ui::OriginVertical::Bottom : engine::ui::OriginVertical::Top)};
+        e.filled = std::pair{FillMethod::Vertical, static_cast<int>(fill == "bottom" ? OriginVertical::Bottom : OriginVertical::Top)};
     else if (fill == "radial")
         e.filled = std::pair{FillMethod::Radial360, 0};
     else

@@ -1,6 +1,7 @@
 #include "services/sdk/TestAdScreen.h"
 
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,7 +28,10 @@ engine::Subscription gBannerClick;
 
 }  // namespace
 
-void TestAdScreen::RegisterTemplate() { UI::UiLayout::RegisterScreen(std::string("UI/") + kIdentifier, BindScreen); }
+void TestAdScreen::RegisterTemplate() {
+    UI::UiLayout::RegisterScreen(std::string("UI/") + kIdentifier, BindScreen);
+    UI::UiLayout::RegisterScreen(TestBanner::kTemplate, nullptr);
+}
 
 void TestAdScreen::Begin(Script script) {
     script_ = std::move(script);
@@ -91,7 +95,7 @@ void TestAdScreen::OnDisable() {
 void TestBanner::Show(bool top, std::function<void()> onClicked) {
     auto* canvas = UI::CanvasManager::I()->UICanvas();
     if (!canvas) return;
-    if (!gBanner) gBanner = UI::UiLayout::Build("UI/Ads/TestBanner", canvas->transform()).root();
+    if (!gBanner) gBanner = engine::Resources::Instantiate(TestBanner::kTemplate, canvas->transform());
     if (!gBanner) return;
     auto* rect = engine::ui::RectTransform::Ensure(gBanner.get());
     const float edge = top ? 1.0f : 0.0f;

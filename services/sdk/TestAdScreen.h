@@ -64,6 +64,7 @@ private:
 class TestBanner {
 public:
     static constexpr float kHeight = 70;
+    static constexpr const char* kTemplate = "UI/Ads/TestBanner";
     static void Show(bool top, std::function<void()> onClicked);
     static void Hide();
     static bool IsShown();

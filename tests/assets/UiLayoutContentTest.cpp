@@ -64,18 +64,15 @@ TEST_F(UiLayoutContentTest, EveryLayoutBuildsWithoutABadEntry) {
     }
 }
 
-constexpr const char* kBannerLayout = "UI/Ads/TestBanner";
-
 // Each layout is a screen's template, and the screen finds every element its behaviour asks for.
 TEST_F(UiLayoutContentTest, EveryScreenFindsTheElementsItsBehaviourAsksFor) {
     RegisterGameScenes();
-    Corvane::Sdk::TestAdScreen::RegisterTemplate();  // the stand-in ad network registers it when it starts
+    Corvane::Sdk::TestAdScreen::RegisterTemplate();
     // Under an inactive parent nothing wakes, so only the build and its lookups run.
     engine::GameObject* shelf = engine::CreateGameObject("Shelf");
     shelf->SetActive(false);
     for (const std::string& path : ShippedLayouts()) {
         SCOPED_TRACE(path);
-        if (path == kBannerLayout) continue;  // built straight onto the canvas, not a screen
         errors.clear();
         ASSERT_TRUE(engine::Resources::HasTemplate(path)) << "a layout without a screen";
         EXPECT_NE(engine::Resources::Instantiate(path, shelf->transform()), nullptr);

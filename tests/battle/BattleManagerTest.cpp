@@ -6,7 +6,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/OffscreenRenderBackend.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "fighters/BaseCharacter.h"
 #include "fighters/BattleInformation.h"
@@ -23,6 +22,7 @@
 #include "menus/PolicyPopup.h"
 #include "menus/SettingPopup.h"
 #include "menus/StoryModeMenu.h"
+#include "menus/UiBuild.h"
 #include "support/GameFixture.h"
 
 #include <array>
@@ -75,8 +75,7 @@ protected:
         // A stand-in HUD until the real one is registered.
         if (!engine::Resources::HasTemplate("UI/BattleMenu"))
             engine::Resources::RegisterTemplate("UI/BattleMenu", [](engine::Transform* parent) {
-                engine::GameObject* root = engine::CreateGameObject("BattleMenu", parent);
-                engine::ui::RectTransform::Ensure(root)->StretchToParent();
+                engine::GameObject* root = UiBuild::FullScreenRoot("BattleMenu", parent);
                 root->AddComponent<BattleMenu>();
                 return root;
             });

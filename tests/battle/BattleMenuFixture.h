@@ -2,6 +2,8 @@
 // The game's menus with the battle HUD pushed as the battle pushes it, and the popups it opened or logged.
 
 #include "battle/BattleMenu.h"
+#include "battle/MatchExit.h"
+#include "battle/WinPopup.h"
 #include "battle/TutorialManager.h"
 #include "engine/core/Time.h"
 #include "framework/ui/CanvasManager.h"
@@ -47,6 +49,9 @@ protected:
             EXPECT_TRUE(TickUntilStarted());
             started_ = true;
         }
+        // A way back that an earlier case started ends first, so it cannot close this HUD.
+        EXPECT_TRUE(TickUntil([] { return !MatchExit::IsRunning(); }, 600));
+        CanvasManager::I()->PopAllLayer(Corvane::UI::eUILayer::Popup);
         CanvasManager::I()->Pop("BattleMenu");
         steps.clear();
         GameManager::I()->P1FighterID = p1;
@@ -61,11 +66,13 @@ protected:
 
     static std::string RecordName(int id) { return ConfigDataManager::configFighter->GetRecord(id)->name; }
 
-    // A pushed result or pause popup, or its logged step while it has no template yet.
+    // A pushed result or pause popup.
     void NoteOpenedPopups() {
         for (const char* id : kPopups) {
             std::string step = std::string(id == std::string_view(BattleMenu::kPausePopup) ? "Pause: " : "Result: ") + id;
-            if (CanvasManager::I()->IsOpen(id) && std::find(steps.begin(), steps.end(), step) == steps.end()) steps.push_back(step);
+            // A victory that pays nothing claims at once and closes in the frame it opened; its way back shows it.
+            bool opened = CanvasManager::I()->IsOpen(id) || (id == std::string_view(BattleMenu::kWinPopup) && WinPopup::sIsUnloadScene);
+            if (opened && std::find(steps.begin(), steps.end(), step) == steps.end()) steps.push_back(step);
         }
     }
 

@@ -4,6 +4,11 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleMenu.h"
+#include "battle/LosePopup.h"
+#include "battle/MatchExit.h"
+#include "battle/WinPopup.h"
+#include "battle/WinStoryPopup.h"
+#include "engine/ui/Button.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +21,7 @@
 #include "game/GameScenes.h"
 #include "game/GlobalInfo.h"
 #include "menus/PolicyPopup.h"
+#include "menus/StoryModeMenu.h"
 
 #include <cmath>
 
@@ -26,7 +32,7 @@ using Corvane::UI::CanvasManager;
 using Corvane::UI::eUILayer;
 using engine::KeyCode;
 
-constexpr const char* kResultLog = "Result: ";
+constexpr std::array<const char*, 3> kResultPopups{GlobalInfo::UIPopupWin, GlobalInfo::UIPopupWinStory, GlobalInfo::UIPopupLose};
 constexpr float kReach = 30;         // the pilot attacks from closer than this
 constexpr int kAttackEvery = 8;      // frames between two presses of ATK
 constexpr int kBlockEvery = 300;     // now and then it holds BLOCK ...
@@ -49,7 +55,6 @@ MatchDriver::MatchDriver(engine::Application& app, bool firstLaunch)
     : app_(app), graphics_(app, backend_), input_(app, &source_), controls_(input_), ui_(graphics_, input_) {
     listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view text) {
         if (level == engine::LogLevel::Error) errors_.emplace_back(text);
-        if (text.starts_with(kResultLog) && resultPopup.empty()) resultPopup = std::string(text.substr(std::string_view(kResultLog).size()));
     });
     firstLaunch_ = firstLaunch;
     if (!firstLaunch) SeedReturningProfile(true);
@@ -125,11 +130,70 @@ void MatchDriver::NoteMilestones() {
     Note("a winner", playerOut || computerOut);
     Note("KO banner", hud && Shown(hud->VFX_KO));
     Note("end banner", hud && (Shown(hud->VFX_Win) || Shown(hud->VFX_Lose)));
+    if (resultPopup.empty())
+        for (const char* id : kResultPopups)
+            if (CanvasManager::I()->IsOpen(id)) resultPopup = id;
     Note("result pushed", ResultPushed());
+}
+
+// The losing side's fighter on the floor falls, once the fight runs.
+void MatchDriver::Decide() {
+    BattleManager* battle = Battle();
+    BattleMenu* hud = BattleMenu::I();
+    if (decided_ < 0 || !battle || !hud || !hud->IsPauseButtonVisible()) return;
+    const auto& loser = decided_ == 1 ? battle->NPCInfo : battle->PlayerInfo;
+    BaseCharacter* fighter = loser ? loser->CurrentCharacter() : nullptr;
+    if (fighter && !fighter->isDead()) fighter->SetHP(0);
+}
+
+void MatchDriver::PushStory(int missionIndex, std::array<int, 2> player) {
+    matchCountBefore_ = GameData::I().GetMatchCount();
+    const StoryModeMission& mission = GlobalInfo::I()->GetConfigStoryMode()->Data.at(static_cast<std::size_t>(missionIndex));
+    StoryModeMenu::SetNextMission(mission);
+    GameData::I().SetCurrentGameMode(GameMode::STORY);
+    GameManager::I()->P1FighterID = player;
+    GameManager::I()->P2FighterID = mission.CharacterIds;
+    CanvasManager::I()->Push(GlobalInfo::UIMenuPreBattle);
+}
+
+Corvane::UI::BaseUIMenu* MatchDriver::OpenPopup() const {
+    for (const char* id : {GlobalInfo::UIPopupWin, GlobalInfo::UIPopupWinStory, GlobalInfo::UIPopupLose, GlobalInfo::UIPopupPause})
+        if (auto* popup = CanvasManager::I()->IsSpecificUIShown(id)) return popup;
+    return nullptr;
+}
+
+bool MatchDriver::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames && !condition(); ++i) Step();
+    return condition();
+}
+
+bool MatchDriver::LeaveResult(bool claim, int maxFrames) {
+    Corvane::UI::BaseUIMenu* popup = OpenPopup();
+    if (auto* win = dynamic_cast<WinPopup*>(popup)) {
+        (claim ? win->ButtonNormal : win->ButtonSkip)->onClick.Invoke();
+    } else if (auto* story = dynamic_cast<WinStoryPopup*>(popup)) {
+        story->OnExitClicked();
+    } else if (auto* lose = dynamic_cast<LosePopup*>(popup)) {
+        lose->OnMenu();
+    }
+    return StepUntil([this] { return BackOnMenus(); }, maxFrames);
+}
+
+bool MatchDriver::BackOnMenus() const {
+    Corvane::UI::BaseUIMenu* top = CanvasManager::I()->GetCurrentMenu(eUILayer::Menu);
+    return !engine::SceneManager::GetSceneByBuildIndex(kBattleSceneIndex) && !BattleManager::IsInstanceValid() &&
+           !BattleMenu::I() && !MatchExit::IsRunning() && top && !OpenPopup();
+}
+
+void MatchDriver::NextMatch() {
+    resultPopup.clear();
+    playerWon = false;
+    trace_.clear();
 }
 
 void MatchDriver::Step() {
     Pilot();
+    Decide();
     app_.Tick(kStep);
     ++frame_;
     NoteMilestones();

@@ -12,10 +12,12 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/ui/BaseUIMenu.h"
 #include "support/GameEnvironment.h"
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,17 +47,33 @@ public:
     void Step();
     // Steps until the result is pushed or the frames run out; true when it was pushed.
     bool PlayToResult(int maxFrames);
+    // A story mission's road into the match, as the story map starts it.
+    void PushStory(int missionIndex, std::array<int, 2> player);
+    // From now on the side that should lose falls as soon as the fight runs, so a test reaches the result it needs.
+    void DecideWinner(bool playerWins) { decided_ = playerWins ? 1 : 0; }
+    // The result or pause popup open on the popup layer, or null.
+    Corvane::UI::BaseUIMenu* OpenPopup() const;
+    // Claims (or skips) on the victory popup, leaves the defeat popup or exits the story result, then steps until the
+    // menus are back; true when they are.
+    bool LeaveResult(bool claim, int maxFrames);
+    // Scene 1 is gone with everything in it, no way back runs, and a menu of the Menu layer is on top.
+    bool BackOnMenus() const;
+    // Steps until the condition holds or the frames run out.
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames);
+    // Forgets the last match's result and milestones, for the next one.
+    void NextMatch();
 
     bool ResultPushed() const { return !resultPopup.empty(); }
     const std::vector<std::string>& Trace() const { return trace_; }
     const std::vector<std::string>& Errors() const { return errors_; }
     int Frames() const { return frame_; }
 
-    std::string resultPopup;  // the identifier the HUD asked for
+    std::string resultPopup;  // the identifier of the first result popup seen on the stack
     bool playerWon = false;
 
 private:
     void Pilot();
+    void Decide();
     void Press(engine::KeyCode key, bool down);
     void Note(const char* milestone, bool seen);
     void NoteMilestones();
@@ -75,6 +93,7 @@ private:
     bool firstLaunch_ = false;
     int frame_ = 0;
     int matchCountBefore_ = 0;
+    int decided_ = -1;  // 1: the player wins, 0: the computer wins, -1: they play it out
 };
 
 }  // namespace testsupport

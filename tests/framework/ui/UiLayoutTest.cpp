@@ -268,7 +268,8 @@ TEST_F(UiLayoutTest, AFileIsReadOnceSoItsFaultsAreLoggedOnceAndAReloadReadsItAga
     auto saved = engine::Resources::Roots();
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kiclash-ui-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "UI");
-    std::ofstream(folder / "UI" / "Odd.json") << R"({ "root": { "name": "Odd", "children": [ { "name": "Cog", "kind": "sprocket" }, { "name": "Fine" } ] } })";
+    std::ofstream(folder / "UI" / "Odd.json")
+        << R"({ "root": { "name": "Odd", "children": [ { "name": "Cog", "kind": "sprocket" }, { "name": "Fine" } ] } })";
     engine::Resources::SetRoots({folder});
     engine::Resources::ClearCache();
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(UiLayout::Build("UI/Odd", canvas->transform()).Has("Fine"));

@@ -1,0 +1,17 @@
+#include "battle/ControlPopup.h"
+
+#include "engine/ui/Button.h"
+#include "game/AudioManager.h"
+
+void ControlPopup::Init(const Corvane::UI::UIParams&) {
+    if (BackButton) mBackClicked = BackButton->onClick.Subscribe([this] { Pop(); });
+}
+
+void ControlPopup::Pop() {
+    BaseUIMenu::Pop();
+    AudioManager::I()->PlaySound(MenuSoundIndex::BACK);
+}
+
+void ControlPopup::HandleSafeChoice() {
+    if (BackButton) BackButton->onClick.Invoke();
+}

@@ -1,0 +1,353 @@
+#include "battle/WinStoryPopup.h"
+
+#include "battle/BattleManager.h"
+#include "battle/MatchExit.h"
+#include "battle/WinPopup.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "fighters/BaseCharacter.h"
+#include "fighters/BattleInformation.h"
+#include "framework/Utility.h"
+#include "framework/ui/CanvasManager.h"
+#include "game/AudioManager.h"
+#include "game/ConfigDataManager.h"
+#include "game/GameData.h"
+#include "game/GameManager.h"
+#include "game/GlobalInfo.h"
+#include "menus/BoosterPopup.h"
+#include "menus/FighterPortraits.h"
+#include "menus/LimitedEventManager.h"
+#include "menus/StoryModeMenu.h"
+#include "services/AdsManager.h"
+#include "services/GameTracking.h"
+#include "services/TrackingManager.h"
+
+#include <string>
+
+namespace {
+
+constexpr engine::Color kFallenName{0.4745098f, 0.4901961f, 0.5137255f, 1};
+constexpr const char* kExit = "EXIT";
+constexpr const char* kClaim = "CLAIM";
+constexpr const char* kDouble = "DOUBLE";
+constexpr const char* kAdsTitle = "ADS";
+constexpr const char* kAdsForFighter = "You have to watch an Ads to unlock this character!";
+constexpr const char* kAdsForDouble = "Watch Ads Video to x2 reward!";
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+void SetShown(const engine::Component* widget, bool shown) {
+    if (widget) widget->gameObject()->SetActive(shown);
+}
+void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+bool EventRuns() { return LimitedEventManager::I().IsActivateNow(); }
+bool IsCurrency(RewardType type) { return type == RewardType::GOLD || type == RewardType::DIAMOND; }
+const ConfigFighterRecord* FighterRecord(int id) {
+    return ConfigDataManager::configFighter ? ConfigDataManager::configFighter->GetRecord(id) : nullptr;
+}
+const std::vector<StoryModeMission>& Missions() { return GlobalInfo::I()->GetConfigStoryMode()->Data; }
+
+}  // namespace
+
+int WinStoryPopup::StarsFor(const std::vector<bool>& playerFallen) {
+    int stars = kStars;
+    for (std::size_t i = 0; i < playerFallen.size() && i < kCardsPerSide; ++i)
+        if (playerFallen[i]) --stars;
+    return stars;
+}
+
+void WinStoryPopup::Init(const Corvane::UI::UIParams&) {
+    mViewAdsReward = false;
+    mChoiceTaken = false;
+    mNextAction = {};
+    mClicks.clear();
+    auto bind = [this](const engine::Ref<engine::ui::Button>& button, std::function<void()> action) {
+        if (button) mClicks.push_back(button->onClick.Subscribe(std::move(action)));
+    };
+    bind(ExitButton, [this] { OnExitClicked(); });
+    bind(AdsButton, [this] {
+        mNextAction = [this] { ToStoryMenu(); };
+        ChooseDoubleReward();
+    });
+    bind(ReplayButton, [this] { OnRebornClicked(); });
+    bind(NextButton, [this] { OnNextClicked(); });
+    SetChoicesEnabled(true);
+
+    const StoryModeMission* mission = StoryModeMenu::CurrentMission();
+    mMission = mission ? std::optional<StoryModeMission>(*mission) : std::nullopt;
+    if (!mMission) engine::Log::Info("Story result without a story mission: back to {}", GlobalInfo::UIMenuMain);
+    if (mMission && GameData::I().GetStoryMissionPlayTime(mMission->MissionID) == 1)
+        GameTracking::TrackStoryModeLevelFirstPlayResult(mMission->MissionID, "win");
+    FillCards();
+    ShowReward();
+    SetShown(ReplayButton.get(), mMission.has_value());
+    SetShown(NextButton.get(), CanPlayNext());
+    WinPopup::ScheduleFollowUp();
+}
+
+void WinStoryPopup::FillCards() {
+    std::vector<bool> playerFallen;
+    BattleManager* battle = MatchExit::CurrentBattle();
+    for (int side = 0; side < 2; ++side) {
+        const auto& info = battle ? (side == 0 ? battle->PlayerInfo : battle->NPCInfo) : nullptr;
+        for (int i = 0; i < kCardsPerSide; ++i) {
+            Card& card = CharacterAvatarObj[static_cast<std::size_t>(side * kCardsPerSide + i)];
+            BaseCharacter* fighter = info && i < static_cast<int>(info->CharacterList.size()) ? info->CharacterList[static_cast<std::size_t>(i)].get() : nullptr;
+            const ConfigFighterRecord* record = fighter ? FighterRecord(fighter->CharacterId()) : nullptr;
+            // A team of one leaves its second card hidden.
+            SetShown(card.root, record != nullptr);
+            if (!record) continue;
+            bool fallen = fighter->isDead();
+            if (side == 0) playerFallen.push_back(fallen);
+            if (card.background) {
+                card.background->color = record->BackgroundColor;
+                card.background->greyMaterial = fallen;
+            }
+            if (card.image) {
+                card.image->sprite = FighterPortraits::AvatarFull(*record);
+                card.image->greyMaterial = fallen;
+            }
+            if (card.name) {
+                card.name->text = record->name;
+                card.name->color = fallen ? kFallenName : engine::Color::White();
+            }
+            SetShown(card.deadIcon, fallen);
+        }
+    }
+    mMissionStar = StarsFor(playerFallen);
+    for (int i = 0; i < kStars; ++i) {
+        bool earned = i < mMissionStar;
+        SetShown(StoryRankFXImage[static_cast<std::size_t>(i)], earned);
+        if (auto& star = StoryRankImage[static_cast<std::size_t>(i)]) star->greyMaterial = !earned;
+    }
+}
+
+void WinStoryPopup::ShowReward() {
+    for (auto& entry : RewardTypeObject) SetShown(entry, false);
+    mReward.reset();
+    bool firstClear = mMission && GameData::I().GetStoryMissionRank(mMission->MissionID) == 0 && mMissionStar >= 1;
+    // A reward the popup cannot show (a custom one) counts as none.
+    bool shownType = firstClear && (IsCurrency(mMission->Reward.Type) || mMission->Reward.Type == RewardType::CHARACTER);
+    if (!shownType) {
+        for (auto& area : RewardArea) SetShown(area, false);
+        SetShown(ExitButton.get(), true);
+        SetText(TextExitButton, kExit);
+        SetShown(AdsButton.get(), false);
+        return;
+    }
+    mReward = mMission->Reward;
+    if (IsCurrency(mReward->Type)) {
+        for (auto& area : RewardArea) SetShown(area, true);
+        SetShown(ExitButton.get(), true);
+        SetShown(AdsButton.get(), true);
+        SetText(TextExitButton, kClaim);
+        SetText(TextAdsButton, kDouble);
+    } else if (mMission->MissionID >= kVideoFighterMission) {
+        SetShown(RewardArea[0], false);
+        SetShown(RewardArea[1], true);
+        SetShown(ExitButton.get(), true);
+        SetShown(AdsButton.get(), true);
+        SetText(TextExitButton, kExit);
+        SetText(TextAdsButton, kClaim);
+    } else {
+        SetShown(RewardArea[0], true);
+        SetShown(RewardArea[1], false);
+        SetShown(ExitButton.get(), true);
+        SetText(TextExitButton, kClaim);
+        SetShown(AdsButton.get(), false);
+    }
+    RewardData doubled = mReward->DuplicateData();
+    if (IsCurrency(doubled.Type)) doubled.Amount = SaturatingAdd(doubled.Amount, doubled.Amount);
+    ShowRewardArea(0, *mReward);
+    ShowRewardArea(1, doubled);
+}
+
+void WinStoryPopup::ShowRewardArea(int area, const RewardData& shown) {
+    if (!RewardArea[static_cast<std::size_t>(area)] || !RewardArea[static_cast<std::size_t>(area)]->activeSelf()) return;
+    auto index = static_cast<std::size_t>(static_cast<int>(shown.Type) + 3 * area);
+    if (IsCurrency(shown.Type)) {
+        SetText(RewardAmount[index], std::to_string(std::max(0, shown.CurrentAmount())));
+        SetShown(Object_Token, EventRuns());
+        SetShown(Object_TokenADS, EventRuns());
+    } else {
+        const ConfigFighterRecord* record = FighterRecord(shown.Amount);
+        auto& picture = RewardFighter[static_cast<std::size_t>(area)];
+        if (picture && record) picture->sprite = FighterPortraits::AvatarFull(*record);
+        SetShown(Object_Token, false);
+        SetShown(Object_TokenADS, false);
+    }
+    SetShown(RewardTypeObject[index], true);
+}
+
+const StoryModeMission* WinStoryPopup::NextOf() const {
+    if (!mMission) return nullptr;
+    auto next = static_cast<std::size_t>(mMission->MissionID + 1);
+    return mMission->MissionID >= 0 && next < Missions().size() ? &Missions()[next] : nullptr;
+}
+
+bool WinStoryPopup::CanPlayNext() const {
+    const StoryModeMission* next = NextOf();
+    if (!next) return false;
+    bool firstWin = mMission->MissionID >= GameData::I().GetStoryModeProgress();
+    bool lockedNow = GameData::I().GetStoryModeLockTime() > Corvane::Utility::GetCurrentTimeSecond();
+    // This win locks the next mission for its wait time.
+    return !lockedNow && !(firstWin && next->WaitTime > 0);
+}
+
+// --- choices ---
+
+bool WinStoryPopup::TakeChoice() {
+    if (mChoiceTaken || sIsUnloadScene) return false;
+    mChoiceTaken = true;
+    SetChoicesEnabled(false);
+    return true;
+}
+
+void WinStoryPopup::SetChoicesEnabled(bool enabled) {
+    for (auto* button : {ExitButton.get(), AdsButton.get(), ReplayButton.get(), NextButton.get()})
+        if (button) button->interactable = enabled;
+}
+
+void WinStoryPopup::OnExitClicked() {
+    mNextAction = [this] { ToStoryMenu(); };
+    ChooseNormalReward();
+}
+
+void WinStoryPopup::ChooseNormalReward() {
+    if (!TakeChoice()) return;
+    auto next = mNextAction ? mNextAction : [this] { ToStoryMenu(); };
+    bool videoFighter = mReward && !IsCurrency(mReward->Type) && mMission->MissionID >= kVideoFighterMission;
+    if (!mReward || videoFighter) {
+        next();
+        return;
+    }
+    std::string location = UIIdentifier;
+    std::function<void()> then = next;
+    if (EventRuns())
+        then = [location, next] { LimitedEventManager::I().ClaimReward(RewardType::TOKEN, kEventTokens, location, true, next); };
+    GameData::I().ClaimReward(mReward->Type, std::max(0, mReward->CurrentAmount()), location, true, then);
+}
+
+void WinStoryPopup::ChooseDoubleReward() {
+    if (sIsUnloadScene || mChoiceTaken) return;
+    GameTracking::TrackAdsTryView(GameTracking::AdsType::RewardedVideo, UIIdentifier);
+    auto* ads = Corvane::Ads::AdsManager::I();
+    if (!ads->IsRewardAvailable()) {
+        MatchExit::PushOrSkip(GlobalInfo::UIPopupMessage, {std::string(BoosterPopup::kNoAdsTitle), std::string(BoosterPopup::kNoAdsText)}, nullptr);
+        return;
+    }
+    if (!TakeChoice()) return;
+    auto next = mNextAction ? mNextAction : [this] { ToStoryMenu(); };
+    if (!mReward) {
+        next();
+        return;
+    }
+    RewardType type = mReward->Type;
+    int amount = std::max(0, mReward->CurrentAmount());
+    engine::Ref<WinStoryPopup> self(this);
+    ads->ShowRewardVideo(
+        [self, type, amount](bool rewarded) {
+            if (self) self->OnVideoEnded(rewarded, type, amount);
+        },
+        UIIdentifier);
+}
+
+void WinStoryPopup::OnVideoEnded(bool rewarded, RewardType type, int amount) {
+    if (MatchExit::IsRunning() || !gameObject()->activeInHierarchy()) return;
+    if (!rewarded) {
+        mChoiceTaken = false;
+        SetChoicesEnabled(true);
+        return;
+    }
+    mViewAdsReward = true;
+    auto next = mNextAction ? mNextAction : [this] { ToStoryMenu(); };
+    std::string location = UIIdentifier;
+    std::function<void()> then = next;
+    if (EventRuns())
+        then = [location, next] { LimitedEventManager::I().ClaimReward(RewardType::TOKEN, 2 * kEventTokens, location, true, next); };
+    GameData::I().ClaimReward(type, IsCurrency(type) ? SaturatingAdd(amount, amount) : amount, location, true, then);
+}
+
+bool WinStoryPopup::TryClaimReward() {
+    if (!mReward) return false;
+    bool fighter = !IsCurrency(mReward->Type);
+    if (fighter && (GameData::I().CurrentGameMode() != GameMode::STORY || mMission->MissionID < kVideoFighterMission)) {
+        ChooseNormalReward();
+        return true;
+    }
+    std::function<void()> no = fighter ? mNextAction : std::function<void()>([this] { ChooseNormalReward(); });
+    std::function<void()> yes = [this] { ChooseDoubleReward(); };
+    MatchExit::PushOrSkip(GlobalInfo::UIPopupAdsMessage, {std::string(kAdsTitle), std::string(fighter ? kAdsForFighter : kAdsForDouble), no, yes}, no);
+    return true;
+}
+
+
+// --- the way back ---
+
+void WinStoryPopup::SaveStoryMode() {
+    if (!mMission) return;
+    GameData& data = GameData::I();
+    int id = mMission->MissionID;
+    if (id >= data.GetStoryModeProgress()) {
+        GameTracking::TrackStoryModeFirstWinAtLevel(id, data.GetStoryMissionPlayTime(id));
+        data.SetStoryModeProgress(id + 1);
+        GameTracking::TrackStoryModeProgress(id + 1);
+        Corvane::Analytics::TrackingManager::I()->LevelUp("", id + 1);
+        if (const StoryModeMission* next = NextOf(); next && next->WaitTime > 0) data.SetStoryModeLockTime(next->WaitTime);
+    }
+    data.SetStoryMissionRank(id, static_cast<std::uint8_t>(std::max(0, mMissionStar)));
+    Corvane::Analytics::TrackingManager::I()->PostScore("", id, mMissionStar);
+}
+
+void WinStoryPopup::LeaveTo(std::function<void()> then) {
+    std::string menu = mMission ? GlobalInfo::UIMenuStoryMode : GlobalInfo::UIMenuMain;
+    MatchExit::Start({&sIsUnloadScene, UIIdentifier, MatchExit::Report::Win, mViewAdsReward, false, false, menu, std::move(then)});
+}
+
+void WinStoryPopup::ToStoryMenu() {
+    if (sIsUnloadScene) return;
+    SaveStoryMode();
+    LeaveTo(nullptr);
+}
+
+void WinStoryPopup::OnNextClicked() {
+    if (sIsUnloadScene) return;
+    AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
+    mNextAction = [this] { NextMission(); };
+    if (!TryClaimReward()) mNextAction();
+}
+
+void WinStoryPopup::OnRebornClicked() {
+    if (sIsUnloadScene) return;
+    AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
+    mNextAction = [this] { Replay(); };
+    if (!TryClaimReward()) mNextAction();
+}
+
+void WinStoryPopup::NextMission() {
+    const StoryModeMission* next = NextOf();
+    if (!next || sIsUnloadScene) {
+        ToStoryMenu();
+        return;
+    }
+    SaveStoryMode();
+    StoryModeMenu::SetNextMission(*next);
+    GameManager::I()->P2FighterID = next->CharacterIds;
+    LeaveTo([] { Corvane::UI::CanvasManager::I()->Push(GlobalInfo::UIMenuPreBattle); });
+}
+
+void WinStoryPopup::Replay() {
+    if (sIsUnloadScene) return;
+    if (!mMission) {
+        ToStoryMenu();
+        return;
+    }
+    SaveStoryMode();
+    LeaveTo([] { Corvane::UI::CanvasManager::I()->Push(GlobalInfo::UIMenuPreBattle); });
+}
