@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/MatchExit.h"
+#include "battle/ResultChoices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,7 +13,6 @@
 #include "game/AudioManager.h"
 #include "game/GameData.h"
 #include "game/GlobalInfo.h"
-#include "menus/BoosterPopup.h"
 #include "menus/TournamentManager.h"
 #include "services/AdsManager.h"
 #include "services/GameTracking.h"
@@ -109,7 +109,7 @@ void LosePopup::ShowAds() {
     GameTracking::TrackAdsTryView(GameTracking::AdsType::RewardedVideo, UIIdentifier);
     auto* ads = Corvane::Ads::AdsManager::I();
     if (!ads->IsRewardAvailable()) {
-        MatchExit::PushOrSkip(GlobalInfo::UIPopupMessage, {std::string(BoosterPopup::kNoAdsTitle), std::string(BoosterPopup::kNoAdsText)}, nullptr);
+        ResultChoices::ShowNoVideoMessage();
         return;
     }
     StopCountdown();

@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/MatchExit.h"
+#include "battle/ResultChoices.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,7 +15,6 @@
 #include "game/GameData.h"
 #include "game/GameManager.h"
 #include "game/GlobalInfo.h"
-#include "menus/BoosterPopup.h"
 #include "menus/DailyTaskManager.h"
 #include "menus/FighterPortraits.h"
 #include "menus/LimitedEventManager.h"
@@ -41,7 +41,6 @@ void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text
 }
 std::string Times(int amount) { return "x" + std::to_string(amount); }
 
-bool EventRuns() { return LimitedEventManager::I().IsActivateNow(); }
 
 const ConfigFighterRecord* FighterRecord(int id) {
     return ConfigDataManager::configFighter ? ConfigDataManager::configFighter->GetRecord(id) : nullptr;
@@ -96,14 +95,13 @@ int WinPopup::GetGoldReward_Survival() {
 
 void WinPopup::Init(const Corvane::UI::UIParams&) {
     mViewAdsReward = false;
-    mChoiceTaken = false;
     mClicks.clear();
     if (ButtonNormal) mClicks.push_back(ButtonNormal->onClick.Subscribe([this] { ClaimNormal(); }));
     if (ButtonAds) mClicks.push_back(ButtonAds->onClick.Subscribe([this] { ShowAds(); }));
     if (ButtonSkip) mClicks.push_back(ButtonSkip->onClick.Subscribe([this] {
-        if (TakeChoice()) ToMainMenu();
+        if (mChoices.Take(sIsUnloadScene)) ToMainMenu();
     }));
-    SetChoicesEnabled(true);
+    mChoices.Reset({ButtonNormal.get(), ButtonAds.get(), ButtonSkip.get()});
     if (GameData::I().CurrentGameMode() == GameMode::TOURNAMENT) {
         OpenTournamentWin();
         return;
@@ -112,7 +110,7 @@ void WinPopup::Init(const Corvane::UI::UIParams&) {
 }
 
 void WinPopup::OpenTournamentWin() {
-    if (EventRuns()) LimitedEventManager::I().ClaimReward(RewardType::TOKEN, ModeEventTokens(GameMode::TOURNAMENT), UIIdentifier, false, nullptr);
+    if (ResultChoices::EventRuns()) LimitedEventManager::I().ClaimReward(RewardType::TOKEN, ModeEventTokens(GameMode::TOURNAMENT), UIIdentifier, false, nullptr);
     TournamentManager::I().OnMatchResult(true);
     std::string location = UIIdentifier;
     Pop();
@@ -139,8 +137,8 @@ void WinPopup::ShowReward() {
         SetShown(ButtonAds.get(), true);
         SetShown(NormalRewardText.get(), true);
         SetShown(AdsRewardText.get(), true);
-        SetShown(NormalRewardEventText.get(), EventRuns());
-        SetShown(AdsRewardEventText.get(), EventRuns());
+        SetShown(NormalRewardEventText.get(), ResultChoices::EventRuns());
+        SetShown(AdsRewardEventText.get(), ResultChoices::EventRuns());
         SetShown(ContentText, true);
     }
     if (fighter) {
@@ -174,46 +172,22 @@ void WinPopup::ScheduleFollowUp() {
 
 // --- choices ---
 
-bool WinPopup::TakeChoice() {
-    if (mChoiceTaken || sIsUnloadScene) return false;
-    mChoiceTaken = true;
-    SetChoicesEnabled(false);
-    return true;
-}
-
-void WinPopup::SetChoicesEnabled(bool enabled) {
-    for (auto* button : {ButtonNormal.get(), ButtonAds.get(), ButtonSkip.get()})
-        if (button) button->interactable = enabled;
-}
-
 void WinPopup::ClaimNormal() {
-    if (!TakeChoice()) return;
+    if (!mChoices.Take(sIsUnloadScene)) return;
     ClaimThenLeave(mRewardAmount, mRewardEventAmount);
 }
 
 void WinPopup::ClaimThenLeave(int amount, int tokens) {
     engine::Ref<WinPopup> self(this);
-    std::string location = UIIdentifier;
-    auto leave = [self] {
+    ResultChoices::Claim(mRewardType, amount, tokens, UIIdentifier, [self] {
         if (self) self->ToMainMenu();
-    };
-    std::function<void()> next = leave;
-    if (EventRuns())
-        next = [location, tokens, leave] { LimitedEventManager::I().ClaimReward(RewardType::TOKEN, tokens, location, true, leave); };
-    GameData::I().ClaimReward(mRewardType, amount, location, true, next);
+    });
 }
 
 void WinPopup::ShowAds() {
-    if (sIsUnloadScene || mChoiceTaken) return;
-    GameTracking::TrackAdsTryView(GameTracking::AdsType::RewardedVideo, UIIdentifier);
-    auto* ads = Corvane::Ads::AdsManager::I();
-    if (!ads->IsRewardAvailable()) {
-        MatchExit::PushOrSkip(GlobalInfo::UIPopupMessage, {std::string(BoosterPopup::kNoAdsTitle), std::string(BoosterPopup::kNoAdsText)}, nullptr);
-        return;
-    }
-    TakeChoice();
+    if (!mChoices.TakeForVideo(sIsUnloadScene, UIIdentifier)) return;
     engine::Ref<WinPopup> self(this);
-    ads->ShowRewardVideo(
+    Corvane::Ads::AdsManager::I()->ShowRewardVideo(
         [self](bool rewarded) {
             if (self) self->OnVideoEnded(rewarded);
         },
@@ -224,8 +198,7 @@ void WinPopup::OnVideoEnded(bool rewarded) {
     // Late: the way back already began, or the popup closed.
     if (MatchExit::IsRunning() || !gameObject()->activeInHierarchy()) return;
     if (!rewarded) {
-        mChoiceTaken = false;
-        SetChoicesEnabled(true);
+        mChoices.Release();
         return;
     }
     mViewAdsReward = true;

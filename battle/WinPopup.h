@@ -4,6 +4,7 @@
 // menus and a follow-up (the rate prompt or the offer of a fighter that was only tried).
 
 #include "engine/core/Event.h"
+#include "battle/ResultChoices.h"
 #include "engine/core/Object.h"
 #include "framework/ui/BaseUIMenu.h"
 #include "game/GameEnums.h"
@@ -66,11 +67,9 @@ private:
     void ShowReward();
     void ClaimNormal();
     void OnVideoEnded(bool rewarded);
-    // Claim, video and skip answer once; an unrewarded video gives them back.
-    bool TakeChoice();
-    void SetChoicesEnabled(bool enabled);
     void ClaimThenLeave(int amount, int tokens);
 
-    bool mChoiceTaken = false;
+    // Claim, video and skip answer once; an unrewarded video gives them back.
+    ResultChoices mChoices;
     std::vector<engine::Subscription> mClicks;
 };

@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/MatchExit.h"
+#include "battle/ResultChoices.h"
 #include "battle/WinPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,7 +18,6 @@
 #include "game/GameData.h"
 #include "game/GameManager.h"
 #include "game/GlobalInfo.h"
-#include "menus/BoosterPopup.h"
 #include "menus/FighterPortraits.h"
 #include "menus/LimitedEventManager.h"
 #include "menus/StoryModeMenu.h"
@@ -46,7 +46,6 @@ void SetShown(const engine::Component* widget, bool shown) {
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
-bool EventRuns() { return LimitedEventManager::I().IsActivateNow(); }
 bool IsCurrency(RewardType type) { return type == RewardType::GOLD || type == RewardType::DIAMOND; }
 const ConfigFighterRecord* FighterRecord(int id) {
     return ConfigDataManager::configFighter ? ConfigDataManager::configFighter->GetRecord(id) : nullptr;
@@ -64,7 +63,6 @@ int WinStoryPopup::StarsFor(const std::vector<bool>& playerFallen) {
 
 void WinStoryPopup::Init(const Corvane::UI::UIParams&) {
     mViewAdsReward = false;
-    mChoiceTaken = false;
     mNextAction = {};
     mClicks.clear();
     auto bind = [this](const engine::Ref<engine::ui::Button>& button, std::function<void()> action) {
@@ -77,7 +75,7 @@ void WinStoryPopup::Init(const Corvane::UI::UIParams&) {
     });
     bind(ReplayButton, [this] { OnRebornClicked(); });
     bind(NextButton, [this] { OnNextClicked(); });
-    SetChoicesEnabled(true);
+    mChoices.Reset({ExitButton.get(), AdsButton.get(), ReplayButton.get(), NextButton.get()});
 
     const StoryModeMission* mission = StoryModeMenu::CurrentMission();
     mMission = mission ? std::optional<StoryModeMission>(*mission) : std::nullopt;
@@ -173,8 +171,8 @@ void WinStoryPopup::ShowRewardArea(int area, const RewardData& shown) {
     auto index = static_cast<std::size_t>(static_cast<int>(shown.Type) + 3 * area);
     if (IsCurrency(shown.Type)) {
         SetText(RewardAmount[index], std::to_string(std::max(0, shown.CurrentAmount())));
-        SetShown(Object_Token, EventRuns());
-        SetShown(Object_TokenADS, EventRuns());
+        SetShown(Object_Token, ResultChoices::EventRuns());
+        SetShown(Object_TokenADS, ResultChoices::EventRuns());
     } else {
         const ConfigFighterRecord* record = FighterRecord(shown.Amount);
         auto& picture = RewardFighter[static_cast<std::size_t>(area)];
@@ -202,48 +200,25 @@ bool WinStoryPopup::CanPlayNext() const {
 
 // --- choices ---
 
-bool WinStoryPopup::TakeChoice() {
-    if (mChoiceTaken || sIsUnloadScene) return false;
-    mChoiceTaken = true;
-    SetChoicesEnabled(false);
-    return true;
-}
-
-void WinStoryPopup::SetChoicesEnabled(bool enabled) {
-    for (auto* button : {ExitButton.get(), AdsButton.get(), ReplayButton.get(), NextButton.get()})
-        if (button) button->interactable = enabled;
-}
-
 void WinStoryPopup::OnExitClicked() {
     mNextAction = [this] { ToStoryMenu(); };
     ChooseNormalReward();
 }
 
 void WinStoryPopup::ChooseNormalReward() {
-    if (!TakeChoice()) return;
-    auto next = mNextAction ? mNextAction : [this] { ToStoryMenu(); };
+    if (!mChoices.Take(sIsUnloadScene)) return;
+    auto next = NextAction();
     bool videoFighter = mReward && !IsCurrency(mReward->Type) && mMission->MissionID >= kVideoFighterMission;
     if (!mReward || videoFighter) {
         next();
         return;
     }
-    std::string location = UIIdentifier;
-    std::function<void()> then = next;
-    if (EventRuns())
-        then = [location, next] { LimitedEventManager::I().ClaimReward(RewardType::TOKEN, kEventTokens, location, true, next); };
-    GameData::I().ClaimReward(mReward->Type, std::max(0, mReward->CurrentAmount()), location, true, then);
+    ResultChoices::Claim(mReward->Type, std::max(0, mReward->CurrentAmount()), kEventTokens, UIIdentifier, next);
 }
 
 void WinStoryPopup::ChooseDoubleReward() {
-    if (sIsUnloadScene || mChoiceTaken) return;
-    GameTracking::TrackAdsTryView(GameTracking::AdsType::RewardedVideo, UIIdentifier);
-    auto* ads = Corvane::Ads::AdsManager::I();
-    if (!ads->IsRewardAvailable()) {
-        MatchExit::PushOrSkip(GlobalInfo::UIPopupMessage, {std::string(BoosterPopup::kNoAdsTitle), std::string(BoosterPopup::kNoAdsText)}, nullptr);
-        return;
-    }
-    if (!TakeChoice()) return;
-    auto next = mNextAction ? mNextAction : [this] { ToStoryMenu(); };
+    if (!mChoices.TakeForVideo(sIsUnloadScene, UIIdentifier)) return;
+    auto next = NextAction();
     if (!mReward) {
         next();
         return;
@@ -251,7 +226,7 @@ void WinStoryPopup::ChooseDoubleReward() {
     RewardType type = mReward->Type;
     int amount = std::max(0, mReward->CurrentAmount());
     engine::Ref<WinStoryPopup> self(this);
-    ads->ShowRewardVideo(
+    Corvane::Ads::AdsManager::I()->ShowRewardVideo(
         [self, type, amount](bool rewarded) {
             if (self) self->OnVideoEnded(rewarded, type, amount);
         },
@@ -261,17 +236,16 @@ void WinStoryPopup::ChooseDoubleReward() {
 void WinStoryPopup::OnVideoEnded(bool rewarded, RewardType type, int amount) {
     if (MatchExit::IsRunning() || !gameObject()->activeInHierarchy()) return;
     if (!rewarded) {
-        mChoiceTaken = false;
-        SetChoicesEnabled(true);
+        mChoices.Release();
         return;
     }
     mViewAdsReward = true;
-    auto next = mNextAction ? mNextAction : [this] { ToStoryMenu(); };
-    std::string location = UIIdentifier;
-    std::function<void()> then = next;
-    if (EventRuns())
-        then = [location, next] { LimitedEventManager::I().ClaimReward(RewardType::TOKEN, 2 * kEventTokens, location, true, next); };
-    GameData::I().ClaimReward(type, IsCurrency(type) ? SaturatingAdd(amount, amount) : amount, location, true, then);
+    ResultChoices::Claim(type, IsCurrency(type) ? SaturatingAdd(amount, amount) : amount, 2 * kEventTokens, UIIdentifier, NextAction());
+}
+
+std::function<void()> WinStoryPopup::NextAction() {
+    if (mNextAction) return mNextAction;
+    return [this] { ToStoryMenu(); };
 }
 
 bool WinStoryPopup::TryClaimReward() {

@@ -4,6 +4,7 @@
 // progress, then the story menu, a replay or the next mission.
 
 #include "engine/core/Event.h"
+#include "battle/ResultChoices.h"
 #include "engine/core/Object.h"
 #include "framework/ui/BaseUIMenu.h"
 #include "game/ConfigStoryMode.h"
@@ -87,8 +88,8 @@ private:
     void ShowRewardArea(int area, const RewardData& shown);
     const StoryModeMission* NextOf() const;
     void OnVideoEnded(bool rewarded, RewardType type, int amount);
-    bool TakeChoice();
-    void SetChoicesEnabled(bool enabled);
+    // What follows the claim: the way back unless REPLAY or NEXT chose otherwise.
+    std::function<void()> NextAction();
     void LeaveTo(std::function<void()> then);
 
     std::optional<StoryModeMission> mMission;
@@ -96,6 +97,6 @@ private:
     std::optional<RewardData> mReward;
     std::function<void()> mNextAction;
     bool mViewAdsReward = false;
-    bool mChoiceTaken = false;
+    ResultChoices mChoices;
     std::vector<engine::Subscription> mClicks;
 };
