@@ -17,4 +17,9 @@ public:
     static void SetupBattleTutorial(PlayerControl* /*player*/, NpcControl* /*npc*/) {}
     static void StartTutorialMove() {}
     static void TrackComeBack() {}
+
+    // The two menu tutorials of the main menu.
+    enum class eTutorialUIStep { Reward = 0, Casino = 1 };
+    // Without the tutorial overlay no menu tutorial starts: false.
+    static bool StartUITutorial(eTutorialUIStep /*step*/) { return false; }
 };

@@ -308,7 +308,11 @@ void GameData::SetCurrentGameMode(GameMode mode) {
 
 GameDifficult GameData::GetDifficulty(GameMode mode) const {
     auto i = IndexIn(mData.ModeDifficult.size(), static_cast<int>(mode));
-    return i ? mData.ModeDifficult[*i] : GameDifficult::EASY;
+    if (!i) return GameDifficult::EASY;
+    GameDifficult saved = mData.ModeDifficult[*i];
+    // A save from elsewhere may hold any number: anything but a real difficulty plays as EASY.
+    int value = static_cast<int>(saved);
+    return value >= 0 && value < static_cast<int>(GameDifficult::NUM) ? saved : GameDifficult::EASY;
 }
 
 void GameData::SetDifficulty(GameMode mode, GameDifficult newDifficulty) {

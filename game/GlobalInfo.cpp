@@ -17,3 +17,14 @@ const ConfigGameMode& GlobalInfo::GetConfigGameMode(GameMode mode) const {
     auto index = static_cast<std::size_t>(mode);
     return static_cast<int>(mode) >= 0 && index < _ConfigGameMode->Modes.size() ? _ConfigGameMode->Modes[index] : kNone;
 }
+
+std::string_view GlobalInfo::RewardIcon(RewardType type) {
+    switch (type) {
+        case RewardType::GOLD: return "Generated/RewardGold";
+        case RewardType::DIAMOND: return "Generated/RewardDiamond";
+        case RewardType::TOKEN: return "Generated/RewardToken";
+        case RewardType::CUSTOM: return "Generated/RewardCustom";
+        case RewardType::CHARACTER: break;
+    }
+    return {};
+}

@@ -73,6 +73,9 @@ public:
     static constexpr const char* ConfigStoryModePath = "Config/StoryMode";
     static constexpr const char* ConfigGameModePath = "Config/GameMode";
 
+    // The picture of a reward type (generated with the theme); none for a fighter, which shows its portrait.
+    static std::string_view RewardIcon(RewardType type);
+
     void Awake() override;
     // Never null: an empty configuration when the asset is missing.
     const ConfigStoryMode* GetConfigStoryMode() const { return _ConfigStoryMode.get(); }

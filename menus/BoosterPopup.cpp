@@ -8,6 +8,7 @@
 #include "game/AudioManager.h"
 #include "game/GameData.h"
 #include "game/GlobalInfo.h"
+#include "menus/RewardOffer.h"
 #include "services/AdsManager.h"
 #include "services/TrackingManager.h"
 
@@ -20,15 +21,6 @@ constexpr std::array<BoosterType, 3> kBoosters{BoosterType::POWER, BoosterType::
 std::size_t Index(BoosterType type) { return static_cast<std::size_t>(type); }
 
 void PlaySound(MenuSoundIndex sound) { AudioManager::I()->PlaySound(sound); }
-
-// The message popup arrives later; until its template exists the message goes to the log, not an error.
-void ShowMessage(const std::string& title, const std::string& text) {
-    if (!Corvane::UI::CanvasManager::I()->HasMenu(GlobalInfo::UIPopupMessage)) {
-        engine::Log::Info("Message not shown, no message popup: {}", title);
-        return;
-    }
-    Corvane::UI::CanvasManager::I()->Push(GlobalInfo::UIPopupMessage, {title, text});
-}
 
 }  // namespace
 
@@ -68,23 +60,15 @@ void BoosterPopup::UseBooster(BoosterType type) {
     UpdateUI();
 }
 
+// A watched video pays even when the popup went meanwhile; only the refresh needs it.
 void BoosterPopup::ShowAds(BoosterType type) {
-    GameTracking::TrackAdsTryView(GameTracking::AdsType::RewardedVideo, UIIdentifier);
-    auto* ads = Corvane::Ads::AdsManager::I();
-    if (!ads->IsRewardAvailable()) {
-        ShowMessage(kNoAdsTitle, kNoAdsText);
-        return;
-    }
-    engine::Ref<BoosterPopup> self(this);
-    ads->ShowRewardVideo(
-        [self, type](bool rewarded) {
-            if (rewarded) {
-                GameData::I().GainBooster(type, kBoostersPerVideo);
-                GameData::I().UseBooster(type);
-            }
-            if (self) self->UpdateUI();
-        },
-        UIIdentifier);
+    RewardOffer::Show<BoosterPopup>(this, UIIdentifier, [type](bool rewarded, BoosterPopup* self) {
+        if (rewarded) {
+            GameData::I().GainBooster(type, kBoostersPerVideo);
+            GameData::I().UseBooster(type);
+        }
+        if (self) self->UpdateUI();
+    });
 }
 
 void BoosterPopup::OnBack() {

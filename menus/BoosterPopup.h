@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "framework/ui/BaseUIMenu.h"
+#include "menus/RewardOffer.h"
 #include "game/GameEnums.h"
 
 #include <array>
@@ -18,9 +19,9 @@ class Text;
 class BoosterPopup : public Corvane::UI::BaseUIMenu {
 public:
     static constexpr int kBoostersPerVideo = 3;
-    static constexpr const char* kNoAdsTitle = "No Reward Ads";
-    static constexpr const char* kNoAdsText =
-        "There is no reward ads available right now. Please check your internet connection or return late!";
+    // The shared notice, named here too for the screens that show it after their own video offers.
+    static constexpr const char* kNoAdsTitle = RewardOffer::kNoAdsTitle;
+    static constexpr const char* kNoAdsText = RewardOffer::kNoAdsText;
 
     BoosterPopup() { _UILayer = Corvane::UI::eUILayer::Popup; }
 

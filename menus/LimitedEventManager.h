@@ -1,6 +1,7 @@
 #pragma once
 // The winter limited event with its token currency, saved as the block "noelevent".
 
+#include "engine/core/Event.h"
 #include "framework/Singleton.h"
 #include "framework/save/PlaceholderSaveBlock.h"
 #include "game/Saturating.h"
@@ -12,6 +13,7 @@
 class LimitedEventManager : public Corvane::Singleton<LimitedEventManager>, public Corvane::PlaceholderSaveBlock {
 public:
     LimitedEventManager() : PlaceholderSaveBlock("noelevent") {}
+    static inline engine::Event<> EventOnCurrencyChanged;
     // The winter event's dates come with the event itself; until then it never runs.
     bool IsActivateNow() const { return false; }
     // Starts the event (asked by the remote configuration); nothing when it runs already. The event's
@@ -20,9 +22,13 @@ public:
     // Grants event tokens as the profile grants any prize (its reward popup, then the callback).
     void ClaimReward(RewardType type, int amount, const std::string& location, bool hasPopup, std::function<void()> callback);
     int GetEventCurrency() const { return mEventCurrency; }
+    // The event's calendar gift and how many were claimed come with the event.
+    bool HasDailyReward() const { return false; }
+    int ClaimedDailyGifts() const { return 0; }
     void AddEventCurrency(int amount) {
         mEventCurrency = SaturatingAdd(mEventCurrency, amount);
         SetDataChanged(true);
+        EventOnCurrencyChanged.Invoke();
     }
 
 private:

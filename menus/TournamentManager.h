@@ -4,9 +4,21 @@
 #include "framework/Singleton.h"
 #include "framework/save/PlaceholderSaveBlock.h"
 
+#include <functional>
+
 class TournamentManager : public Corvane::Singleton<TournamentManager>, public Corvane::PlaceholderSaveBlock {
 public:
     TournamentManager() : PlaceholderSaveBlock("tournament") {}
+
+    // The bracket comes with the tournament screens; until then a tournament is under way only when a test
+    // says so, and claiming ends it (there is nothing to grant yet).
+    bool IsInTournament() const { return mInTournament; }
+    void ClaimReward(std::function<void()> callback = {}) {
+        mInTournament = false;
+        if (callback) callback();
+    }
+    void SetInTournamentForTests(bool inTournament) { mInTournament = inTournament; }
+
     // The bracket arrives with the tournament itself; until then a result is only kept.
     void OnMatchResult(bool win) {
         ++mResults;
@@ -16,6 +28,7 @@ public:
     bool LastWin() const { return mLastWin; }
 
 private:
+    bool mInTournament = false;
     int mResults = 0;
     bool mLastWin = false;
 };

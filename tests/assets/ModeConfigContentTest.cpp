@@ -55,6 +55,8 @@ TEST_F(ModeConfigContentTest, ModesThatCanBeWonPayAtEveryDifficultyAndTheOthersP
         SCOPED_TRACE(static_cast<int>(c.mode));
         const ConfigGameMode& config = info->GetConfigGameMode(c.mode);
         EXPECT_FALSE(config.Description.empty());
+        EXPECT_EQ(config.Rewards.size(), c.pays ? 3u : 0u);
+        EXPECT_EQ(config.RewardsEvent.size(), c.pays ? 3u : 0u);
         for (auto d : {GameDifficult::EASY, GameDifficult::MEDIUM, GameDifficult::HARD}) {
             EXPECT_EQ(config.RewardAt(d) != nullptr, c.pays);
             EXPECT_EQ(config.RewardEventAt(d) != nullptr, c.pays);

@@ -24,7 +24,8 @@ class RecordingMessage : public Corvane::UI::BaseUIMenu {
 public:
     RecordingMessage() { _UILayer = Corvane::UI::eUILayer::Popup; }
     void Init(const Corvane::UI::UIParams& params) override {
-        for (const auto& p : params) shown.push_back(std::any_cast<std::string>(p));
+        for (const auto& p : params)
+            if (const auto* text = std::any_cast<std::string>(&p)) shown.push_back(*text);
     }
     static inline std::vector<std::string> shown;
 };

@@ -1,0 +1,179 @@
+#include "menus/GameModeMenu.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/AudioManager.h"
+#include "game/GlobalInfo.h"
+#include "menus/LimitedEventManager.h"
+#include "menus/MenuNav.h"
+#include "menus/MessagePopup.h"
+#include "menus/TournamentManager.h"
+#include "services/AdsManager.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kStoryTokens = "x3";
+constexpr int kDifficultyCount = static_cast<int>(GameDifficult::NUM);
+
+void Play(MenuSoundIndex sound) { AudioManager::I()->PlaySound(sound); }
+
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// The group a label sits in.
+engine::GameObject* GroupOf(const engine::Ref<engine::ui::Text>& label) {
+    if (!label) return nullptr;
+    engine::Transform* parent = label->transform()->parent();
+    return parent ? parent->gameObject() : nullptr;
+}
+
+bool PlayDecidesReward(GameMode mode) { return mode == GameMode::SURVIVAL || mode == GameMode::STORY; }
+
+const ConfigGameMode& ConfigOf(GameMode mode) { return GlobalInfo::I()->GetConfigGameMode(mode); }
+
+}  // namespace
+
+const char* GameModeMenu::NextScreen(GameMode mode, bool inTournament) {
+    if (mode == GameMode::STORY) return GlobalInfo::UIMenuStoryMode;
+    if (mode == GameMode::TOURNAMENT && inTournament) return GlobalInfo::UIMenuTournament;
+    return GlobalInfo::UIMenuChooseFighter;
+}
+
+std::string GameModeMenu::RewardLabel(GameMode mode, GameDifficult difficulty) {
+    if (PlayDecidesReward(mode)) return "x???";
+    const RewardData* reward = ConfigOf(mode).RewardAt(difficulty);
+    return reward ? "x" + std::to_string(reward->CurrentAmount()) : std::string();
+}
+
+// Once per screen object, on its first push: the template has set the references by then.
+void GameModeMenu::Build() {
+    if (mBuilt) return;
+    mBuilt = true;
+    GameData& data = GameData::I();
+    mCurrentGameMode = data.CurrentGameMode();
+    for (std::size_t m = 0; m < mCurrentDifficult.size(); ++m) mCurrentDifficult[m] = data.GetDifficulty(static_cast<GameMode>(m));
+
+    for (const auto& button : ModeButton)
+        if (button) button->gameObject()->SetActive(false);
+    std::size_t shown = std::min(ModeButton.size(), kDisplayOrder.size());
+    for (std::size_t j = 0; j < shown; ++j) {
+        GameMode mode = kDisplayOrder[j];
+        mModeUIIndex[mode] = j;
+        if (!ModeButton[j]) continue;
+        ModeButton[j]->gameObject()->SetActive(true);
+        for (std::size_t t = 2 * j; t < 2 * j + 2 && t < ModeButtonText.size(); ++t)
+            if (ModeButtonText[t]) ModeButtonText[t]->text = GameModeName(mode);
+        mClicks.push_back(ModeButton[j]->onClick.Subscribe([this, mode] {
+            Play(MenuSoundIndex::CHOOSE);
+            OnSelectMode(mode);
+        }));
+    }
+    if (DifficultButton) mClicks.push_back(DifficultButton->onClick.Subscribe([this] { OnDifficultClicked(); }));
+    if (NextButton) mClicks.push_back(NextButton->onClick.Subscribe([this] { OnNext(); }));
+    if (BackButton) mClicks.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
+}
+
+void GameModeMenu::Init(const Corvane::UI::UIParams& initParams) {
+    BaseUIMenu::Init(initParams);
+    Build();
+    OnSelectMode(mCurrentGameMode);
+    Corvane::Ads::AdsManager::I()->ShowBanner();
+}
+
+void GameModeMenu::ShowModeButton(std::size_t index, bool selected) {
+    if (index < ModeButton.size() && ModeButton[index]) ModeButton[index]->interactable = !selected;
+    if (index < ModeButtonImageOff.size()) SetShown(ModeButtonImageOff[index].get(), !selected);
+    if (index < ModeButtonImageOn.size()) SetShown(ModeButtonImageOn[index].get(), selected);
+}
+
+void GameModeMenu::OnSelectMode(GameMode newMode) {
+    if (auto it = mModeUIIndex.find(mCurrentGameMode); it != mModeUIIndex.end()) ShowModeButton(it->second, false);
+    if (auto it = mModeUIIndex.find(newMode); it != mModeUIIndex.end()) ShowModeButton(it->second, true);
+    mCurrentGameMode = newMode;
+    OnSelectDifficult(DifficultyOf(newMode));
+    if (ModeName) ModeName->text = std::string(GameModeName(newMode)) + " MODE";
+    if (ModeDescription) ModeDescription->text = ConfigOf(newMode).Description;
+}
+
+void GameModeMenu::OnSelectDifficult(GameDifficult d) {
+    GameMode mode = mCurrentGameMode;
+    bool hasDifficulty = mode != GameMode::TRAINING && mode != GameMode::STORY;
+    if (DifficultButton) DifficultButton->gameObject()->SetActive(hasDifficulty);
+    if (hasDifficulty && DifficultButtonText) DifficultButtonText->text = std::string("Difficulty: ") + GameDifficultName(d);
+
+    bool event = LimitedEventManager::I().IsActivateNow();
+    if (event) SetShown(ModeRewardBackgroundEvent.get(), mode != GameMode::TRAINING);
+
+    const ConfigGameMode& config = ConfigOf(mode);
+    const RewardData* reward = config.RewardAt(d);
+    // A mode without rewards, or a table short of this difficulty, shows no reward.
+    bool pays = !config.Rewards.empty() && (reward || PlayDecidesReward(mode));
+    if (pays) {
+        const auto& label = event ? ModeRewardTextEvent : ModeRewardText;
+        const auto& image = event ? ModeRewardImageEvent : ModeRewardImage;
+        if (label) label->text = RewardLabel(mode, d);
+        if (image) {
+            std::string_view icon = reward ? GlobalInfo::RewardIcon(reward->Type) : std::string_view{};
+            image->sprite.texture = std::string(icon);
+            image->SetEnabled(!icon.empty());
+        }
+        SetShown(GroupOf(event ? ModeRewardTextEvent : ModeRewardText), true);
+        SetShown(GroupOf(event ? ModeRewardText : ModeRewardTextEvent), false);
+        SetShown(GroupOf(ModeRewardTokenTextEvent), event);
+        if (event) ModeRewardToken(d);
+    } else {
+        SetShown(GroupOf(ModeRewardText), false);
+        SetShown(GroupOf(ModeRewardTextEvent), false);
+        SetShown(GroupOf(ModeRewardTokenTextEvent), false);
+    }
+    DifficultyOf(mode) = d;
+}
+
+void GameModeMenu::ModeRewardToken(GameDifficult d) {
+    if (mCurrentGameMode == GameMode::TRAINING || !ModeRewardTokenTextEvent) return;
+    if (mCurrentGameMode == GameMode::STORY) {
+        ModeRewardTokenTextEvent->text = kStoryTokens;
+        return;
+    }
+    const RewardDataEvent* tokens = ConfigOf(mCurrentGameMode).RewardEventAt(d);
+    ModeRewardTokenTextEvent->text = tokens ? "x" + std::to_string(tokens->CurrentAmount()) : std::string();
+}
+
+void GameModeMenu::TurnOnOffEvent() {
+    bool event = LimitedEventManager::I().IsActivateNow();
+    SetShown(ModeRewardBackground.get(), !event);
+    SetShown(ModeRewardBackgroundEvent.get(), event);
+    SetShown(EventBG.get(), event);
+}
+
+void GameModeMenu::OnDifficultClicked() {
+    Play(MenuSoundIndex::CHOOSE);
+    if (mCurrentGameMode == GameMode::TOURNAMENT && TournamentManager::I().IsInTournament()) {
+        MessagePopup::Action quit = [] { TournamentManager::I().ClaimReward(); };
+        MenuNav::PushIfBuilt(GlobalInfo::UIPopupMessage,
+                             {std::string("Quit Tournament"),
+                              std::string("You have to quit Tournament to change difficulty. Are you sure you want to do it?"), std::any(), quit});
+        return;
+    }
+    int next = (static_cast<int>(DifficultyOf(mCurrentGameMode)) + 1) % kDifficultyCount;
+    OnSelectDifficult(static_cast<GameDifficult>(next));
+}
+
+void GameModeMenu::OnNext() {
+    Play(MenuSoundIndex::CLICK);
+    GameData& data = GameData::I();
+    data.SetCurrentGameMode(mCurrentGameMode);
+    for (std::size_t m = 0; m < mCurrentDifficult.size(); ++m) data.SetDifficulty(static_cast<GameMode>(m), mCurrentDifficult[m]);
+    MenuNav::PushAndClose(NextScreen(mCurrentGameMode, TournamentManager::I().IsInTournament()), this);
+}
+
+void GameModeMenu::OnBack() {
+    Play(MenuSoundIndex::BACK);
+    MenuNav::PushAndClose(GlobalInfo::UIMenuMain, this);
+}

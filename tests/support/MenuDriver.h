@@ -1,0 +1,61 @@
+#pragma once
+// The real game's menus, headless, as a player goes through them: a returning player in a private data
+// folder, taps at the centre of a named element, waits for screens, restarts in the same folder, and
+// pictures of what is shown. Anything logged at error level fails the test that owns the driver.
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "game/ReturningPlayer.h"
+#include "support/GameEnvironment.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testsupport {
+
+class MenuDriver {
+public:
+    static constexpr float kStep = 1.0f / 60.0f;
+    static constexpr int kWaitFrames = 600;
+
+    explicit MenuDriver(const ReturningPlayer& player = {});
+    ~MenuDriver();
+    MenuDriver(const MenuDriver&) = delete;
+    MenuDriver& operator=(const MenuDriver&) = delete;
+
+    // Starts the game and waits for the main menu; false when it never came.
+    bool Start();
+    // Stops the game as a player closing it does (nothing is saved but what the game saved), then starts it
+    // again on the same data folder; false when the main menu did not come back.
+    bool Restart();
+
+    // Taps the element `path` of an open menu: the menu's identifier, then the element's name, which is
+    // looked up anywhere inside it ("MainMenu/StartButton", "Popup/SettingPopup/BackButton"). A pointer down
+    // and up at its centre over two frames; false (with a test failure) when it is not shown.
+    bool Tap(std::string_view path);
+    // The back key, pressed and released.
+    void Back();
+    // Ticks until the menu is open; false when it did not open.
+    bool WaitOpen(const std::string& id, int maxFrames = kWaitFrames);
+    void Tick(int frames = 1);
+    // Written for people to look at, into the test's temporary folder.
+    bool Screenshot(const std::string& file);
+
+    engine::Application& App();
+    const std::vector<std::string>& Errors() const { return errors_; }
+
+private:
+    struct Run;
+    void Launch();
+    void Stop();
+
+    GameEnvironment environment_{"kiclash-menus-"};
+    std::unique_ptr<Run> run_;
+    engine::Log::ListenerHandle listener_;
+    std::vector<std::string> errors_;
+};
+
+}  // namespace testsupport
