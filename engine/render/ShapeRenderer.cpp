@@ -91,7 +91,7 @@ void ShapeRenderer::Draw(RenderContext& context) {
 }
 
 // An upright opaque rectangle over the whole screen whose colour changes only from top to bottom (a sky):
-// the software fill interpolates it pixel by pixel, a tenth of a fight frame, though each row is one colour.
+// the software fill interpolates it pixel by pixel (about 9 ms of a fight frame), though each row is one colour.
 // It is drawn as a texture of its rows instead, made again only when the screen, its place or its colours change.
 bool ShapeRenderer::DrawAsScreenFill(RenderContext& context, std::span<const Vector2> corners, std::span<const Color32> colors) {
     PixelSize screen = context.screen;
