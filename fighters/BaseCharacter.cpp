@@ -167,10 +167,10 @@ void BaseCharacter::OnDead() {
 }
 
 void BaseCharacter::OnWin() {
-    for (auto* a : Animators()) {
+    ForEachAnimator([](auto* a) {
         a->SetPlaySpeed(0);
         a->SetStatus(false);
-    }
+    });
 }
 
 void BaseCharacter::OnPause() {
@@ -365,38 +365,30 @@ void BaseCharacter::SpawnEffect(const std::string& prefab, Vector3 position) {
 
 // --- animation ---
 
-std::vector<Corvane::Anim::CVBaseAnimator*> BaseCharacter::Animators() const {
-    std::vector<Corvane::Anim::CVBaseAnimator*> all;
-    if (animator) all.push_back(animator.get());
-    for (const auto& a : animatorEffects)
-        if (a) all.push_back(a.get());
-    return all;
-}
-
 void BaseCharacter::PlayAnimation(int animHash, bool loop, bool force) {
     if (mCustomAnimFlow && HP() > 0) return;
     mCustomAnimFlow = false;
-    for (auto* a : Animators()) a->Play(animHash, loop, force);
+    ForEachAnimator([&](auto* a) { a->Play(animHash, loop, force); });
 }
 
 void BaseCharacter::PlayAnimation(std::string_view animName, bool loop, bool force) {
     if (mCustomAnimFlow && HP() > 0) return;
     mCustomAnimFlow = false;
-    for (auto* a : Animators()) a->Play(animName, loop, force);
+    ForEachAnimator([&](auto* a) { a->Play(animName, loop, force); });
 }
 
 void BaseCharacter::PlayCustomAnimation(int animHash, bool loop, bool force) {
     mCustomAnimFlow = true;
-    for (auto* a : Animators()) a->Play(animHash, loop, force);
+    ForEachAnimator([&](auto* a) { a->Play(animHash, loop, force); });
 }
 
 void BaseCharacter::PlayCustomAnimation(std::string_view animName, bool loop, bool force) {
     mCustomAnimFlow = true;
-    for (auto* a : Animators()) a->Play(animName, loop, force);
+    ForEachAnimator([&](auto* a) { a->Play(animName, loop, force); });
 }
 
 void BaseCharacter::StopCustomAnim() { mCustomAnimFlow = false; }
 
 void BaseCharacter::SetAnimatorStatus(bool newStatus) {
-    for (auto* a : Animators()) a->SetStatus(newStatus);
+    ForEachAnimator([&](auto* a) { a->SetStatus(newStatus); });
 }

@@ -14,6 +14,7 @@
 #include "framework/anim/CVBaseAnimator.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -232,7 +233,15 @@ private:
     void AddEffectAnimators(engine::GameObject* instance);
     void CollectHitPoints();
     void RemoveSkeleton();
-    std::vector<Corvane::Anim::CVBaseAnimator*> Animators() const;
+    // The body's animator, then each effect animator there when the walk starts; no list is built, as this
+    // runs on every state change and hit.
+    template <class Visit>
+    void ForEachAnimator(Visit&& visit) const {
+        if (auto* a = animator.get()) visit(a);
+        std::size_t count = animatorEffects.size();
+        for (std::size_t i = 0; i < count && i < animatorEffects.size(); ++i)
+            if (auto* a = animatorEffects[i].get()) visit(a);
+    }
     void SpawnEffect(const std::string& prefab, engine::Vector3 position);
     // Normal and Hard hits: blocked, countered or taken.
     void ResolveBlockableHit(const HitData& hit, engine::Vector3 position, bool hard);

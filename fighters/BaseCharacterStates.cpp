@@ -75,10 +75,10 @@ void BaseCharacter::LoadStateData() {
 }
 
 void BaseCharacter::StartFight() {
-    for (auto* a : Animators()) {
+    ForEachAnimator([](auto* a) {
         a->SetPlaySpeed(1);
         a->SetStatus(true);
-    }
+    });
     ChangeState(idleState);
 }
 

@@ -191,11 +191,14 @@ void Application::OnHierarchyActiveMaybeChanged(GameObject* object, bool wasActi
 }
 
 void Application::SetHierarchyActive(GameObject* object, bool active) {
-    std::vector<Ref<Behaviour>> behaviours;
+    // Snapshots, as callbacks may add or remove components and children; by index, as nested calls may grow
+    // the stacks (and move their items) before they shrink them back.
+    std::size_t firstBehaviour = activationBehaviours_.size();
     for (auto& c : object->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
-    for (auto& ref : behaviours) {
-        Behaviour* b = ref.get();
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) activationBehaviours_.emplace_back(b);
+    std::size_t endBehaviours = activationBehaviours_.size();
+    for (std::size_t i = firstBehaviour; i < endBehaviours; ++i) {
+        Behaviour* b = activationBehaviours_[i].get();
         if (!b) continue;
         if (active) {
             if (b->gameObject()->activeInHierarchy() != active) break;
@@ -208,12 +211,17 @@ void Application::SetHierarchyActive(GameObject* object, bool active) {
             b->StopAllRoutines();
         }
     }
+    activationBehaviours_.resize(firstBehaviour);
     // Children that are inactive by themselves do not change.
-    std::vector<Ref<GameObject>> children;
+    std::size_t firstChild = activationChildren_.size();
     for (Transform* c : object->transform()->children())
-        if (c->gameObject()->activeSelf()) children.emplace_back(c->gameObject());
-    for (auto& c : children)
-        if (c && c->activeInHierarchy() == active) SetHierarchyActive(c.get(), active);
+        if (c->gameObject()->activeSelf()) activationChildren_.emplace_back(c->gameObject());
+    std::size_t endChildren = activationChildren_.size();
+    for (std::size_t i = firstChild; i < endChildren; ++i) {
+        GameObject* c = activationChildren_[i].get();
+        if (c && c->activeInHierarchy() == active) SetHierarchyActive(c, active);
+    }
+    activationChildren_.resize(firstChild);
 }
 
 void Application::Destroy(Object* object, float delaySeconds) {

@@ -153,6 +153,9 @@ private:
     std::vector<RunCheck> runChecks_;
     std::vector<Behaviour*> pendingWake_;
     std::vector<Object*> pendingDestroy_;
+    // Stacks for SetHierarchyActive's snapshots: each call (nested ones too) uses the part above where it began.
+    std::vector<Ref<Behaviour>> activationBehaviours_;
+    std::vector<Ref<GameObject>> activationChildren_;
     std::vector<TimedDestroy> timedDestroy_;
     std::vector<TimedDestroy> dueDestroys_;  // scratch of the end-of-frame pass, kept for its capacity
     std::vector<WeakObject> destroyingNow_;  // the same

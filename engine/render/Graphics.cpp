@@ -62,7 +62,8 @@ void Graphics::DrawCamera(Camera& camera) {
         drawList_.Flush();
         backend_->Clear(camera.backgroundColor);
     }
-    RenderContext context{drawList_, camera.WorldToPixels()};
+    PixelSize softwareScreen = backend_->FillsInSoftware() ? backend_->OutputSize() : PixelSize{};
+    RenderContext context{drawList_, camera.WorldToPixels(), softwareScreen};
     for (const SortEntry& e : sorted_)
         if (camera.Sees(e.renderer->gameObject()->layer())) e.renderer->Draw(context);
     cameraOverlays_.Invoke(camera, drawList_);

@@ -15,6 +15,7 @@ public:
     explicit OffscreenRenderBackend(PixelSize size = {1280, 720});
     ~OffscreenRenderBackend() override;
 
+    bool FillsInSoftware() const override { return true; }
     void EndFrame() override;
     // Screen pixels with the origin at the bottom-left, as Camera::WorldToScreenPoint gives them.
     Color32 ReadPixel(int x, int y) const;

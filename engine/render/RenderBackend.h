@@ -17,6 +17,9 @@ public:
     virtual PixelSize OutputSize() const = 0;
     // False for the null backend: the frame is then not even built.
     virtual bool DrawsAnything() const { return true; }
+    // True when triangles are filled on the CPU, where colour interpolation costs per pixel and a picture
+    // kept between frames saves it; a GPU fills them for free.
+    virtual bool FillsInSoftware() const { return false; }
 
     virtual void BeginFrame() {}
     virtual void Clear(Color color) = 0;

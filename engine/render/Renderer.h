@@ -20,6 +20,7 @@ struct RenderContext {
     DrawList& draw;
     // World units (y up) to the backend's screen pixels (y down).
     Affine2D worldToScreen;
+    PixelSize screen{};  // the output, when the backend fills in software (see ShapeRenderer); else empty
 };
 
 class Renderer : public Behaviour, public IColored {

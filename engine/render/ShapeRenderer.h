@@ -5,9 +5,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapeGeometry.h"
 
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
+
+class Texture;
 
 enum class ShapeKind { Rectangle, RoundedRectangle, Ellipse, Capsule, Polygon };
 enum class ShapeFill { Solid, LinearGradient };
@@ -36,7 +40,16 @@ private:
         int segments;
         std::vector<Vector2> points;
     };
+    // The screen-filling gradient, one colour per row, as the interpolated fill gives it.
+    struct RowFillKey {
+        PixelSize screen;
+        Color32 top, bottom;
+        float topY, bottomY;
+        bool operator==(const RowFillKey&) const = default;
+    };
     const ShapeMesh& Geometry(int segmentCount);
+    bool DrawAsScreenFill(RenderContext& context, std::span<const Vector2> corners, std::span<const Color32> colors);
+    const Texture& RowFillTexture(const RowFillKey& key);
     int SegmentsFor(const Affine2D& toScreen) const;
     Color FillAt(Vector2 local, float low, float high, Vector2 direction) const;
 
@@ -44,6 +57,8 @@ private:
     std::vector<Vector2> screenPoints_;  // scratch, kept to save allocations
     std::vector<int> triangles_;
     GeometryKey built_{ShapeKind::Rectangle, {-1, -1}, 0, 0, {}};
+    RowFillKey rowFillKey_{};
+    std::shared_ptr<const Texture> rowFill_;
 };
 
 }  // namespace engine

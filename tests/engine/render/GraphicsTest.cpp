@@ -134,3 +134,68 @@ TEST_F(GraphicsTest, CamerasPaintedOverByALaterClearAreNotDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gradient rectangle over the whole screen (the sky of a map) is drawn from a texture of its rows; the
+// picture matches the interpolated fill of the same rectangle to within one step per channel (the fill's
+// weights round a little differently along its diagonal).
+class ScreenFillTest : public GraphicsTest {
+protected:
+    std::vector<Color32> Screen() {
+        backend.EndFrame();
+        std::vector<Color32> out;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; x += 3) out.push_back(backend.ReadPixel(x, y));
+        return out;
+    }
+    // The same rectangle's corners and colours sent as interpolated triangles, as other shapes are.
+    std::vector<Color32> Interpolated(Vector2 centre, Vector2 size, Color32 bottom, Color32 top) {
+        ShapeMesh mesh;
+        ShapeGeometry::Rectangle(size, mesh);
+        Affine2D toScreen = camera->WorldToPixels() * Affine2D::Translation(centre);
+        std::vector<Vertex> vertices;
+        std::vector<Vector2> points;
+        for (Vector2 p : mesh.points) {
+            points.push_back(toScreen.Apply(p));
+            vertices.push_back({points.back(), p.y > 0 ? top : bottom, {}});
+        }
+        std::vector<int> triangles;
+        ShapeGeometry::ConvexBands(points, 0, triangles);
+        backend.BeginFrame();
+        backend.Clear(kBackground.ToColor());
+        backend.DrawTriangles(nullptr, BlendMode::Alpha, vertices, triangles);
+        return Screen();
+    }
+};
+
+TEST_F(ScreenFillTest, AScreenFillingGradientMatchesItsInterpolatedFill) {
+    struct Case {
+        Vector2 centre, size;
+        Color from, to, tint;
+    };
+    const Case cases[] = {
+        {{0, 0}, {18, 10}, {0.62f, 0.84f, 1}, {0.18f, 0.45f, 0.86f}, {1, 1, 1, 1}},
+        {{0.37f, -1.21f}, {30, 16.3f}, {1, 0.86f, 0.6f}, {0.95f, 0.55f, 0.3f}, {1, 1, 1, 1}},
+        {{-2.5f, 3.05f}, {24, 19}, {0.55f, 0.12f, 0.08f}, {0.12f, 0.05f, 0.08f}, {0.9f, 0.8f, 1, 1}},
+        {{0, 0}, {17.78f, 10}, {0, 0, 0}, {1, 1, 1}, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        auto* sky = Shape({c.centre.x, c.centre.y, 0}, c.size, c.tint);
+        sky->fill = ShapeFill::LinearGradient;
+        sky->gradientFrom = c.from;
+        sky->gradientTo = c.to;
+        Tick();
+        auto drawn = Screen();
+        auto expected = Interpolated(c.centre, c.size, Color32::From(c.from * c.tint), Color32::From(c.to * c.tint));
+        ASSERT_EQ(drawn.size(), expected.size());
+        std::size_t off = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            if (!rendertest::Near(drawn[i], expected[i], 1)) ++off;
+        EXPECT_EQ(off, 0u) << "case at " << c.centre.x << ", " << c.centre.y;
+        EXPECT_NE(drawn.front(), drawn.back());  // a gradient, not one colour
+        app->Destroy(sky->gameObject());
+    }
+}
+
+}  // namespace
