@@ -3,7 +3,6 @@
 #include "battle/BattleCamera.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleMenu.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
@@ -14,6 +13,7 @@
 #include "game/GameManager.h"
 #include "game/GameScenes.h"
 #include "game/GlobalInfo.h"
+#include "menus/MenuNav.h"
 #include "services/AdsManager.h"
 #include "services/GameTracking.h"
 
@@ -98,17 +98,14 @@ BattleManager* MatchExit::CurrentBattle() {
 }
 
 std::string MatchExit::Reachable(const std::string& menu) {
-    if (CanvasManager::I()->HasMenu(menu)) return menu;
-    engine::Log::Info("Menu {} is not built yet, back to {}", menu, GlobalInfo::UIMenuMain);
-    return GlobalInfo::UIMenuMain;
+    return MenuNav::IsBuilt(menu) ? menu : GlobalInfo::UIMenuMain;
 }
 
 void MatchExit::PushOrSkip(const std::string& identifier, const Corvane::UI::UIParams& params, const std::function<void()>& instead) {
-    if (CanvasManager::I()->HasMenu(identifier)) {
+    if (MenuNav::IsBuilt(identifier)) {
         CanvasManager::I()->Push(identifier, params);
         return;
     }
-    engine::Log::Info("Popup {} is not built yet", identifier);
     if (instead) instead();
 }
 

@@ -15,6 +15,7 @@
 #include "menus/DailyTaskManager.h"
 #include "menus/LimitedEventManager.h"
 #include "menus/MainMenu.h"
+#include "menus/MenuNav.h"
 #include "menus/PolicyPopup.h"
 #include "menus/StoryModeMenu.h"
 #include "menus/TournamentManager.h"
@@ -107,9 +108,8 @@ engine::Routine GameManager::CRAutoSave() {
 // Notices wait in the save until the message box can be pushed.
 void GameManager::ShowSaveNotices() {
     SaveGameManager::I().DeliverNotices([](SaveGameManager::Notice notice) {
-        CanvasManager* menus = CanvasManager::I();
-        if (!menus->HasMenu(GlobalInfo::UIPopupMessage)) return false;
-        menus->Push(GlobalInfo::UIPopupMessage, {std::string(SaveGameManager::NoticeTitle(notice)),
+        if (!MenuNav::IsBuilt(GlobalInfo::UIPopupMessage)) return false;
+        CanvasManager::I()->Push(GlobalInfo::UIPopupMessage, {std::string(SaveGameManager::NoticeTitle(notice)),
                                                  std::string(SaveGameManager::NoticeText(notice))});
         return true;
     });

@@ -15,13 +15,15 @@ std::set<std::string>& Logged() {
 
 }  // namespace
 
+bool IsBuilt(const std::string& id) {
+    if (Corvane::UI::CanvasManager::I()->HasMenu(id)) return true;
+    if (Logged().insert(id).second) engine::Log::Info("{} not built", id);
+    return false;
+}
+
 Corvane::UI::BaseUIMenu* PushIfBuilt(const std::string& id, const Corvane::UI::UIParams& params) {
-    auto* menus = Corvane::UI::CanvasManager::I();
-    if (!menus->HasMenu(id)) {
-        if (Logged().insert(id).second) engine::Log::Info("{} not built", id);
-        return nullptr;
-    }
-    return menus->Push(id, params);
+    if (!IsBuilt(id)) return nullptr;
+    return Corvane::UI::CanvasManager::I()->Push(id, params);
 }
 
 Corvane::UI::BaseUIMenu* PushAndClose(const std::string& id, Corvane::UI::BaseUIMenu* from, const Corvane::UI::UIParams& params) {

@@ -8,6 +8,8 @@
 
 namespace MenuNav {
 
+// Whether a template has `id`; when none has, one log line "<id> not built" per identifier and run.
+bool IsBuilt(const std::string& id);
 // The pushed menu, or null (one log line "<id> not built" per identifier and run) when no template has it.
 Corvane::UI::BaseUIMenu* PushIfBuilt(const std::string& id, const Corvane::UI::UIParams& params = {});
 // Pushes `id` when it is built, then closes `from` through its own Pop; `from` stays when nothing opened.

@@ -17,6 +17,9 @@
 //     "parts":    { "Row": { element } },          reusable subtrees, placed with "use"
 //     "root":     { element }                      the screen itself, usually "stretch": true
 //   }
+// A part not in the file is looked up in the kit, assets/UI/Kit.json ({ "parts": { ... } }), the pieces
+// every screen shares (the currency bar, ...); a name found in neither logs one line. Kit parts name only
+// textures of the theme or of the game, since the kit's own file is never built.
 // Generated textures are registered when the layout builds: "gradient" (size [w, h], "from", "to",
 // "direction": "vertical" | "horizontal"), "circle" (size, color, softness), "ring" (size, band: the ring's
 // share of the radius), "noise" (size [w, h], seed, cell, "from", "to").
@@ -108,6 +111,8 @@ using UiSlotBuilders = std::map<std::string, std::function<void(engine::GameObje
 
 class UiLayout {
 public:
+    // The file of shared parts, found by name from any layout.
+    static constexpr std::string_view kKitPath = "UI/Kit";
     // Adds the screen's behaviour to the built layout and binds it to its elements.
     using Binder = std::function<void(const UiLayoutView& view)>;
 

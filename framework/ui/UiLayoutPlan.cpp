@@ -1,6 +1,8 @@
 #include "framework/ui/UiLayoutPlan.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "framework/ui/UiLayout.h"
 #include "framework/ui/UiTheme.h"
 
 #include <algorithm>
@@ -247,20 +249,33 @@ private:
     json Resolve(const json& element, const std::string& where, int depth) {
         if (!element.is_object() || !element.contains("use")) return element;
         const json& use = element["use"];
-        const json* parts = document_.contains("parts") && document_["parts"].is_object() ? &document_["parts"] : nullptr;
-        if (!use.is_string() || !parts || !parts->contains(use.get<std::string>()) || depth >= kMostNestedParts) {
+        const json* part = use.is_string() ? FindPart(use.get<std::string>()) : nullptr;
+        if (!part || depth >= kMostNestedParts) {
             engine::Log::Error("{}: element '{}' uses an unknown part", file_, where);
             json plain = element;
             plain.erase("use");
             return plain;
         }
-        json merged = Resolve((*parts)[use.get<std::string>()], where, depth + 1);
+        json merged = Resolve(*part, where, depth + 1);
         if (!merged.is_object()) return merged;
         for (const auto& [key, value] : element.items())
             if (key != "use" && key != "set") merged[key] = value;
         if (element.contains("set") && element["set"].is_object())
             for (const auto& [path, fields] : element["set"].items()) Patch(merged, path, fields, where);
         return merged;
+    }
+
+    // The file's own part of that name, else the kit's.
+    const json* FindPart(const std::string& name) {
+        if (const json* own = PartIn(document_, name)) return own;
+        if (!kit_) kit_ = engine::Resources::LoadJson(UiLayout::kKitPath);
+        return kit_ ? PartIn(*kit_, name) : nullptr;
+    }
+
+    static const json* PartIn(const json& document, const std::string& name) {
+        if (!document.is_object() || !document.contains("parts") || !document["parts"].is_object()) return nullptr;
+        const json& parts = document["parts"];
+        return parts.contains(name) ? &parts[name] : nullptr;
     }
 
     // Lays fields over the element at a path inside a part's tree.
@@ -288,6 +303,7 @@ private:
     const json& document_;
     std::string_view file_;
     const UiTheme& theme_;
+    std::shared_ptr<const json> kit_;
 };
 
 }  // namespace

@@ -28,7 +28,7 @@ std::set<std::string> ShippedLayouts() {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
             if (entry.path().extension() != ".json") continue;
             std::string path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
-            if (path != UiTheme::kPath) paths.insert(path);
+            if (path != UiTheme::kPath && path != Corvane::UI::UiLayout::kKitPath) paths.insert(path);
         }
     }
     return paths;
@@ -60,6 +60,22 @@ TEST_F(UiLayoutContentTest, EveryLayoutBuildsWithoutABadEntry) {
         errors.clear();
         auto view = Corvane::UI::UiLayout::Build(path, canvas->transform());
         EXPECT_GT(view.root()->transform()->childCount(), 0);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+}
+
+// Every kit part builds on its own, as any screen would place it.
+TEST_F(UiLayoutContentTest, EveryKitPartBuildsWithoutABadEntry) {
+    auto kit = engine::Resources::LoadJson(Corvane::UI::UiLayout::kKitPath);
+    ASSERT_NE(kit, nullptr);
+    ASSERT_TRUE(kit->contains("parts"));
+    auto* canvas = engine::CreateGameObject("Canvas")->AddComponent<engine::ui::Canvas>();
+    for (const auto& [name, part] : (*kit)["parts"].items()) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        nlohmann::json document = {{"root", {{"name", "Screen"}, {"children", {{{"name", name}, {"use", name}}}}}}};
+        auto view = Corvane::UI::UiLayout::Build(document, "KitCheck", canvas->transform());
+        EXPECT_TRUE(view.Has(name));
         EXPECT_TRUE(errors.empty()) << errors.front();
     }
 }

@@ -175,6 +175,17 @@ TEST_F(UiLayoutTest, PartsAreCopiedWithTheirUsersFieldsOnTop) {
     EXPECT_NE(errors[0].find("'Second' sets 'Nowhere'"), std::string::npos) << errors[0];
 }
 
+// A name the file has not comes from the shared kit; the file's own part of that name wins.
+TEST_F(UiLayoutTest, PartsNotInTheFileComeFromTheKit) {
+    UiLayoutView kitted = BuildChildren(json::parse(R"([{ "name": "Bar", "use": "TopBar" }])"));
+    EXPECT_TRUE(kitted.Has("Bar/SoftCurrency/SoftCurrencyText"));
+    EXPECT_FALSE(Logged("unknown part"));
+    json own = json::parse(R"({ "TopBar": { "kind": "label", "text": "mine" } })");
+    UiLayoutView mine = BuildChildren(json::parse(R"([{ "name": "Bar", "use": "TopBar" }])"), own);
+    EXPECT_EQ(mine.Get<Text>("Bar")->text, "mine");
+    EXPECT_FALSE(mine.Has("Bar/SoftCurrency"));
+}
+
 TEST_F(UiLayoutTest, BadElementsLogOneLineNamingTheFileAndElementAndTheRestBuilds) {
     struct Case {
         const char* what;
