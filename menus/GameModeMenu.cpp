@@ -48,7 +48,9 @@ const char* GameModeMenu::NextScreen(GameMode mode, bool inTournament) {
 std::string GameModeMenu::RewardLabel(GameMode mode, GameDifficult difficulty) {
     if (PlayDecidesReward(mode)) return "x???";
     const RewardData* reward = ConfigOf(mode).RewardAt(difficulty);
-    return reward ? "x" + std::to_string(reward->CurrentAmount()) : std::string();
+    if (!reward) return {};
+    std::string label = "x";  // appended, not "x" + ...: GCC 12 warns falsely on that when optimised
+    return label.append(std::to_string(reward->CurrentAmount()));
 }
 
 // Once per screen object, on its first push: the template has set the references by then.

@@ -117,6 +117,19 @@ bool ColliderShape::ContainsPoint(b2Vec2 p) const {
     return DistanceToSegment(p, vertices_[0], vertices_[count_ - 1]) <= radius_ + kInsideSlack;
 }
 
+bool ColliderShape::DeeplyContains(b2Vec2 p) const {
+    if (box_) {
+        b2Vec2 local;
+        return ToFrame(halfX_, halfY_, p - center_, local) && std::fabs(local.x) <= 0.5f && std::fabs(local.y) <= 0.5f;
+    }
+    return count_ > 0 && radius_ > 0 && DistanceToSegment(p, vertices_[0], vertices_[count_ - 1]) <= 0.5f * radius_;
+}
+
+b2Vec2 ColliderShape::Centre() const {
+    if (box_) return center_;
+    return count_ > 0 ? 0.5f * (vertices_[0] + vertices_[count_ - 1]) : b2Vec2(0, 0);
+}
+
 bool ColliderShape::RayCast(b2Vec2 origin, b2Vec2 unitDir, float maxDistance, float& distance, b2Vec2& normal) const {
     const b2Vec2 ray = maxDistance * unitDir;
     float best = 2;  // fractions of the ray; anything above 1 is a miss
@@ -149,6 +162,12 @@ float Distance(const ColliderShape& a, const ColliderShape& b) {
     b2DistanceOutput out;
     b2Distance(&out, &cache, &input);
     return out.distance;
+}
+
+// Deep overlaps, the usual case for areas over fighters, need no distance routine.
+bool Overlaps(const ColliderShape& a, const ColliderShape& b) {
+    if (a.DeeplyContains(b.Centre()) || b.DeeplyContains(a.Centre())) return true;
+    return Distance(a, b) <= kContactTolerance;
 }
 
 // Conservative advancement: the closest points give a separating line that the caster cannot cross

@@ -18,6 +18,9 @@ public:
 
     const b2AABB& aabb() const { return aabb_; }
     bool ContainsPoint(b2Vec2 p) const;
+    // Inside by a wide margin, so float noise cannot matter: then any shape holding p overlaps this one.
+    bool DeeplyContains(b2Vec2 p) const;
+    b2Vec2 Centre() const;
     // The first surface point along the ray within maxDistance; false when the ray misses or starts inside.
     bool RayCast(b2Vec2 origin, b2Vec2 unitDir, float maxDistance, float& distance, b2Vec2& normal) const;
 
@@ -42,7 +45,7 @@ private:
 float Distance(const ColliderShape& a, const ColliderShape& b);
 // Shapes closer than this count as touching; keeps float noise at the game's coordinates from deciding contacts.
 inline constexpr float kContactTolerance = 1e-4f;
-inline bool Overlaps(const ColliderShape& a, const ColliderShape& b) { return Distance(a, b) <= kContactTolerance; }
+bool Overlaps(const ColliderShape& a, const ColliderShape& b);
 
 struct SweepHit {
     float distance = 0;
