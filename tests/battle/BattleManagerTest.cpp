@@ -7,6 +7,7 @@
 #include "engine/render/OffscreenRenderBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "fighters/BaseCharacter.h"
 #include "fighters/BattleInformation.h"
 #include "fighters/CharacterIndicator.h"
@@ -22,7 +23,6 @@
 #include "menus/PolicyPopup.h"
 #include "menus/SettingPopup.h"
 #include "menus/StoryModeMenu.h"
-#include "menus/UiBuild.h"
 #include "support/GameFixture.h"
 
 #include <algorithm>
@@ -76,7 +76,8 @@ protected:
         // A stand-in HUD until the real one is registered.
         if (!engine::Resources::HasTemplate("UI/BattleMenu"))
             engine::Resources::RegisterTemplate("UI/BattleMenu", [](engine::Transform* parent) {
-                engine::GameObject* root = UiBuild::FullScreenRoot("BattleMenu", parent);
+                engine::GameObject* root = engine::CreateGameObject("BattleMenu", parent);
+                engine::ui::RectTransform::Ensure(root)->StretchToParent();
                 root->AddComponent<BattleMenu>();
                 return root;
             });

@@ -18,7 +18,6 @@
 #include "game/GameData.h"
 #include "game/GameManager.h"
 #include "menus/PolicyPopup.h"
-#include "menus/UiBuild.h"
 #include "skills/HitCountEffect.h"
 #include "support/FighterFloor.h"
 #include "support/GameFixture.h"
@@ -363,7 +362,8 @@ TEST_F(BattleMenuTest, PushesTheResultPopupOnceItsTemplateExists) {
     const std::string path = std::string("UI/") + BattleMenu::kLosePopup;
     if (!engine::Resources::HasTemplate(path))
         engine::Resources::RegisterTemplate(path, [](engine::Transform* parent) {
-            engine::GameObject* root = UiBuild::FullScreenRoot("LosePopup", parent);
+            engine::GameObject* root = engine::CreateGameObject("LosePopup", parent);
+            engine::ui::RectTransform::Ensure(root)->StretchToParent();
             root->AddComponent<Corvane::UI::BaseUIMenu>()->_UILayer = Corvane::UI::eUILayer::Popup;
             return root;
         });
