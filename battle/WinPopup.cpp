@@ -39,8 +39,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
-std::string Times(int amount) { return std::to_string(amount).insert(0, 1, 'x'); }
-
 
 const ConfigFighterRecord* FighterRecord(int id) {
     return ConfigDataManager::configFighter ? ConfigDataManager::configFighter->GetRecord(id) : nullptr;
@@ -130,10 +128,10 @@ void WinPopup::ShowReward() {
         SetShown(AdsRewardImage[i], i == TypeIndex(mRewardType));
     }
     if (mRewardAmount != 0 && !fighter) {
-        SetText(NormalRewardText, Times(mRewardAmount));
-        SetText(AdsRewardText, Times(Doubled(mRewardAmount)));
-        SetText(NormalRewardEventText, Times(mRewardEventAmount));
-        SetText(AdsRewardEventText, Times(Doubled(mRewardEventAmount)));
+        SetText(NormalRewardText, AmountLabel(mRewardAmount));
+        SetText(AdsRewardText, AmountLabel(Doubled(mRewardAmount)));
+        SetText(NormalRewardEventText, AmountLabel(mRewardEventAmount));
+        SetText(AdsRewardEventText, AmountLabel(Doubled(mRewardEventAmount)));
         SetShown(ButtonAds.get(), true);
         SetShown(NormalRewardText.get(), true);
         SetShown(AdsRewardText.get(), true);

@@ -10,6 +10,7 @@
 #include "menus/LimitedEventManager.h"
 #include "menus/MenuNav.h"
 #include "menus/MessagePopup.h"
+#include "menus/RewardData.h"
 #include "menus/TournamentManager.h"
 #include "services/AdsManager.h"
 
@@ -49,8 +50,7 @@ std::string GameModeMenu::RewardLabel(GameMode mode, GameDifficult difficulty) {
     if (PlayDecidesReward(mode)) return "x???";
     const RewardData* reward = ConfigOf(mode).RewardAt(difficulty);
     if (!reward) return {};
-    std::string label = "x";  // appended, not "x" + ...: GCC 12 warns falsely on that when optimised
-    return label.append(std::to_string(reward->CurrentAmount()));
+    return AmountLabel(reward->CurrentAmount());
 }
 
 // Once per screen object, on its first push: the template has set the references by then.
@@ -144,7 +144,7 @@ void GameModeMenu::ModeRewardToken(GameDifficult d) {
         return;
     }
     const RewardDataEvent* tokens = ConfigOf(mCurrentGameMode).RewardEventAt(d);
-    ModeRewardTokenTextEvent->text = tokens ? "x" + std::to_string(tokens->CurrentAmount()) : std::string();
+    ModeRewardTokenTextEvent->text = tokens ? AmountLabel(tokens->CurrentAmount()) : std::string();
 }
 
 void GameModeMenu::TurnOnOffEvent() {

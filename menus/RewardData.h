@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 enum class RewardType { GOLD = 0, DIAMOND = 1, CHARACTER = 2, CUSTOM = 3, TOKEN = 4 };
 enum class RewardEventType { TOKEN = 0, CHARACTER = 1, CUSTOM = 2 };
 
@@ -37,3 +39,7 @@ inline void from_json(const nlohmann::json& j, RewardDataEvent& r) {
     r.Type = static_cast<RewardEventType>(j.value("Type", 0));
     r.Amount = j.value("Amount", 0);
 }
+
+// How a reward's amount reads on the screens: "x200". Built by appending: GCC 12 warns falsely on
+// "x" + std::to_string(...) when optimised.
+inline std::string AmountLabel(int amount) { return std::string("x").append(std::to_string(amount)); }
