@@ -1,6 +1,7 @@
 #include "skills/BaseSkill.h"
 
 #include "battle/BattleCamera.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -153,15 +154,32 @@ BaseSkill* BaseSkill::SpawnExplosion(const Projectile& record) const {
     return StartChild(record.prefab, at, right);
 }
 
+bool BaseSkill::HasChildTemplate(const std::string& prefab) {
+    if (engine::Resources::HasTemplate(prefab)) return true;
+    static std::set<std::string> logged;
+    if (logged.insert(prefab).second) engine::Log::Warning("Skill without the child it spawns: \"{}\"", prefab);
+    return false;
+}
+
 BaseSkill* BaseSkill::StartChild(const std::string& prefab, engine::Vector3 at, engine::Vector2 right) const {
-    if (!engine::Resources::HasTemplate(prefab)) {
-        static std::set<std::string> logged;
-        if (logged.insert(prefab).second) engine::Log::Warning("Skill without the child it spawns: \"{}\"", prefab);
-        return nullptr;
-    }
+    if (!HasChildTemplate(prefab)) return nullptr;
     BaseSkill* child = SpawnSkill(prefab, at, right);
     if (child && mOwner) child->StartSkill(mOwner.get());
     return child;
+}
+
+BaseSkill* BaseSkill::SpawnOwnerProjectile(const Projectile& bullet, std::vector<engine::Ref<engine::GameObject>>& kept) const {
+    BaseCharacter* fighter = mOwner.get();
+    if (!fighter) return nullptr;
+    BaseSkill* child = StartChild(bullet.prefab, fighter->CalculatorSpawnPosition(bullet.offset), fighter->GetOpDirection());
+    if (child && !bullet.isAutoDestroy) kept.emplace_back(child->gameObject());
+    return child;
+}
+
+void BaseSkill::DestroyKept(std::vector<engine::Ref<engine::GameObject>>& kept) {
+    for (const engine::Ref<engine::GameObject>& object : kept)
+        if (engine::GameObject* alive = object.get()) engine::Destroy(alive);
+    kept.clear();
 }
 
 float BaseSkill::PlayOwnAnimation(const std::string& name, bool loop) {
@@ -244,11 +262,21 @@ float BaseSkill::OwnerBodyAngle() const {
     return body ? body->rotation() : 0;
 }
 
-float BaseSkill::OwnerTrackEnd() const {
+engine::skeleton::AnimationState* BaseSkill::OwnerAnimationState() const {
     BaseCharacter* fighter = mOwner.get();
     auto* animator = fighter ? dynamic_cast<Corvane::Anim::CVSkeletonAnimator*>(fighter->Animator()) : nullptr;
     engine::skeleton::SkeletonAnimation* skeleton = animator ? animator->SkeletionAni() : nullptr;
-    auto track = skeleton && skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
+    return skeleton ? skeleton->state() : nullptr;
+}
+
+float BaseSkill::PlayOwnerOnce(const std::string& animation) const {
+    if (BaseCharacter* fighter = mOwner.get()) fighter->PlayAnimation(animation, false, false);
+    return OwnerTrackEnd();
+}
+
+float BaseSkill::OwnerTrackEnd() const {
+    engine::skeleton::AnimationState* state = OwnerAnimationState();
+    auto track = state ? state->GetCurrent(0) : nullptr;
     return track ? track->animationEnd : 0;
 }
 

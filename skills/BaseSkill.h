@@ -17,8 +17,12 @@
 class BaseCharacter;
 namespace engine {
 class Collider2D;
+class GameObject;
 class Transform;
 }  // namespace engine
+namespace engine::skeleton {
+class AnimationState;
+}
 
 // Tags of the skill objects that other skills react to.
 inline constexpr const char* kKiBlastTag = "KI_BLAST";
@@ -83,9 +87,16 @@ public:
     // A projectile's explosion: the record's skill at this skill's position plus the offset (x along its right
     // axis), facing the same way and started with the owner. A missing template is logged once; null then.
     BaseSkill* SpawnExplosion(const Projectile& record) const;
+    // Whether the template is registered; a missing one is logged once.
+    static bool HasChildTemplate(const std::string& prefab);
     // A child skill made from the template at the point, facing `right`, and started with the owner; a
     // missing template is logged once and gives null.
     BaseSkill* StartChild(const std::string& prefab, engine::Vector3 at, engine::Vector2 right) const;
+    // A damage object of the owner's: the record's skill at the owner's spawn point for its offset, facing the
+    // opponent, started with the owner; kept in `kept` unless it ends itself. Null when it cannot be made.
+    BaseSkill* SpawnOwnerProjectile(const Projectile& bullet, std::vector<engine::Ref<engine::GameObject>>& kept) const;
+    // Destroys what is left of the kept objects.
+    static void DestroyKept(std::vector<engine::Ref<engine::GameObject>>& kept);
     // Plays one of the skill's own skeleton animations on track 0; its length, 0 without a skeleton or the
     // animation.
     float PlayOwnAnimation(const std::string& name, bool loop);
@@ -117,6 +128,10 @@ public:
     float OwnerBodyAngle() const;
     // Seconds of the animation on track 0 of the owner's skeleton; 0 without one.
     float OwnerTrackEnd() const;
+    // Plays the animation once on the owner; the length of what plays on its track 0 then.
+    float PlayOwnerOnce(const std::string& animation) const;
+    // The animation state of the owner's skeleton; null without one.
+    engine::skeleton::AnimationState* OwnerAnimationState() const;
     // The unit direction in the plane from the skill to `target` (level: no height); the owner's facing when
     // there is no direction to take.
     engine::Vector3 AimAt(engine::Vector3 target, bool level = false) const;

@@ -56,7 +56,11 @@ void RushStrike::OnAnimComplete(const std::string& completedAnimationName) {
     }
     if (completedAnimationName != PrepareAnim) return;
     currentStep = 0;
-    if (!isEnemyMoveToPlayer) fighter->PlayAnimation(DashAnim, true, false);
+    OnPrepared();
+}
+
+void RushStrike::OnPrepared() {
+    if (BaseCharacter* fighter = owner(); fighter && !isEnemyMoveToPlayer) fighter->PlayAnimation(DashAnim, true, false);
 }
 
 void RushStrike::OnMiss() {
@@ -85,16 +89,22 @@ void RushStrike::Update() {
             if (hit)
                 Contact(hit);
             else
-                Dash();
+                Approach();
         }
         mTimer += engine::Time::deltaTime();
     }
 }
 
-void RushStrike::Dash() {
+void RushStrike::Approach() {
     BaseCharacter* fighter = owner();
     if (FighterPhysicController* physics = fighter->physicHandler.get())
         physics->Move({moveDirection.x * DashSpeed * engine::Time::deltaTime(), 0});
+    MissAtTheEdge();
+}
+
+void RushStrike::MissAtTheEdge() {
+    BaseCharacter* fighter = owner();
+    if (!fighter) return;
     float x = fighter->transform()->position().x;
     bool atRight = moveDirection.x > 0 && x > SkillView::Right() - kEdgeMargin;
     bool atLeft = moveDirection.x < 0 && x < SkillView::Left() + kEdgeMargin;
@@ -120,6 +130,7 @@ void RushStrike::Contact(const engine::RaycastHit2D& hit) {
     }
     victim_ = victim;
     currentStep = 1;
+    OnContactAccepted();
     switch (variant_.onContact) {
         case OnContact::Strike: fighter->PlayAnimation(SkillAnim, false, false); break;
         case OnContact::DashThenStrike:
@@ -171,12 +182,8 @@ void RushStrike::AdditionalHit(std::size_t entry) {
 }
 
 void RushStrike::SpawnProjectile(const Projectile& bullet) {
-    BaseCharacter* fighter = owner();
-    if (!fighter) return;
-    BaseSkill* child = StartChild(bullet.prefab, fighter->CalculatorSpawnPosition(bullet.offset), fighter->GetOpDirection());
-    if (!child) return;
-    if (!bullet.isAutoDestroy) bulletList.emplace_back(child->gameObject());
-    if (hitNormal && hitHard) child->SetHitDataIndex(hitNormal->index, hitHard->index);
+    BaseSkill* child = SpawnOwnerProjectile(bullet, bulletList);
+    if (child && hitNormal && hitHard) child->SetHitDataIndex(hitNormal->index, hitHard->index);
 }
 
 engine::Routine RushStrike::PlayAnimSkill() {
@@ -203,9 +210,7 @@ engine::Routine RushStrike::PlayAnimSkillFinal() {
 }
 
 void RushStrike::OnDestroy() {
-    for (const engine::Ref<engine::GameObject>& bullet : bulletList)
-        if (engine::GameObject* object = bullet.get()) engine::Destroy(object);
-    bulletList.clear();
+    DestroyKept(bulletList);
     animComplete_ = {};
     BaseSkill::OnDestroy();
 }

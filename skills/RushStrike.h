@@ -60,8 +60,17 @@ public:
 protected:
     explicit RushStrike(Variant variant) : variant_(variant) {}
 
+    // The preparation played through: the approach begins.
+    virtual void OnPrepared();
+    // One frame of the approach without contact: the owner dashes on.
+    virtual void Approach();
+    // A contact whose victim reels, before the strike plays.
+    virtual void OnContactAccepted() {}
+    // The approach came within the margin of the view's edge it runs toward: a miss.
+    void MissAtTheEdge();
+    engine::Vector3 MoveDirection() const { return moveDirection; }
+
 private:
-    void Dash();
     void Contact(const engine::RaycastHit2D& hit);
     void ScheduleHits();
     void MainHit();

@@ -37,7 +37,13 @@
 #include "skills/GhostSkill.h"
 #include "skills/PointerEnergyBall.h"
 #include "skills/RushStrike.h"
+#include "skills/CatchAndHitSkillControl.h"
+#include "skills/CatchRope.h"
+#include "skills/RopeCatchSkill.h"
+#include "skills/SkillThrowingSnowEvent.h"
 #include "skills/SparkLayer.h"
+#include "skills/TeleportSkillControl.h"
+#include "skills/TeleportStrike.h"
 
 #include <cmath>
 #include <string>
@@ -378,6 +384,115 @@ engine::GameObject* BuildRunAndTeleportSkillControl(engine::Transform* parent) {
     return root;
 }
 
+// --- rope and teleport strikes ---
+
+const Color kRope{1, 0.8f, 0.35f, 0.9f};
+const Color kVanish{0.7f, 0.5f, 1, 0.8f};
+const Color kFireStrike{1, 0.5f, 0.2f, 0.8f};
+const Color kSnowGlow{0.8f, 0.92f, 1, 0.8f};
+
+// Winds up, throws the rope's catch bullet, then drags the opponent in and strikes it.
+engine::GameObject* BuildCatchAndHitSkillControl(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("CatchAndHitSkillControl", parent);
+    auto* strike = BuildRush<CatchAndHitSkillControl>(root);
+    strike->PrepareAnim = "skill_catch_prepare";
+    strike->DashAnim = "skill_catch_pull";
+    strike->DashTime = 1.2f;
+    strike->bulletObject = "Skills/RopeCatchSkill";
+    strike->timeToSpawn = 0.25f;
+    strike->pointSpawnBullet = {6, 4, 0};
+    return root;
+}
+
+// A glowing claw at the end of the rope.
+engine::GameObject* BuildRopeCatchSkill(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("RopeCatchSkill", parent);
+    AddBox(root, {0.4f, 0.4f});
+    engine::GameObject* look = GlowLook(root, "Claw", ShapeKind::Ellipse, {0.5f, 0.5f}, {0.22f, 0.22f}, kRope);
+    engine::ShapeRenderer* hook = AddShape(look, ShapeKind::Polygon, {0.5f, 0.5f}, kCore, kAreaOrder + 2);
+    hook->points = Spikes(3, 0.3f, 0.1f);
+    auto* bullet = root->AddComponent<RopeCatchSkill>();
+    bullet->moveSpeed = 150;
+    bullet->amplitude = 0.8f;
+    bullet->duration = 0.2f;
+    return root;
+}
+
+// A taut glowing line one unit long that the rope's scale stretches.
+engine::GameObject* BuildCatchRope(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("CatchRope", parent);
+    // No sparks: the rope's stretched scale would stretch them too.
+    GlowLook(root, "Line", ShapeKind::Rectangle, {1, 0.9f}, {1, 0.3f}, kRope);
+    auto* rope = root->AddComponent<CatchRope>();
+    rope->moveSpeedForward = 100;
+    rope->moveSpeedReturn = 250;
+    return root;
+}
+
+// Three blows from three sides: straight in front, behind after a vanish that cuts through the opponent, and
+// in front again after a vanish, each phase with a different strike.
+engine::GameObject* BuildTeleportSkillControl(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("TeleportSkillControl", parent);
+    AddSparks({.from = kVanish, .to = kCore, .burst = 24, .speed = {2, 5}, .size = {0.06f, 0.12f}, .life = {0.25f, 0.4f},
+               .radius = 0.5f},
+              LookChild(root, "Flash")->transform(), kAreaOrder + 2);
+    auto* strike = root->AddComponent<TeleportSkillControl>();
+    strike->TeleportPhases = {
+        {.SkillAnimation = "skill_teleport_strike_02", .TargetPosition = {-14, 0, 0},
+         .DamageObject = Projectile{"Skills/DelayMultiHitSkillFix", 0.12f, {10, 0, 0}, false}, .NeedTeleportIn = false,
+         .HitWhenTeleport = false},
+        {.SkillAnimation = "skill_strike", .TargetPosition = {14, 0, 0}, .DamageObject = {}, .NeedTeleportIn = true,
+         .HitWhenTeleport = true},
+        {.SkillAnimation = "skill_strike_final", .TargetPosition = {-14, 0, 0},
+         .DamageObject = Projectile{"Skills/ExplosionSkill", 0.3f, {10, 0, 0}, false}, .NeedTeleportIn = true,
+         .HitWhenTeleport = false},
+    };
+    strike->timeToStartSound = 0.15f;
+    strike->timeToLoopSound = 0.3f;
+    strike->timeToEndSound = 0.1f;
+    return root;
+}
+
+// The strike's box over a burst that shows where the owner reappears.
+template <typename Strike>
+Strike* BuildTeleportStrike(engine::GameObject* root, Color color, Projectile explosion) {
+    AddBox(root, {1.6f, 1.6f});
+    AddBurstLook(root, 1.2f, color);
+    auto* strike = root->AddComponent<Strike>();
+    strike->animPhase01 = "skill_teleport_strike_01";
+    strike->animPhase02 = "skill_teleport_strike_02";
+    strike->animPhase03 = "skill_teleport_strike_03";
+    strike->targetPosTele = {-14, 0, 0};
+    strike->explosionHitHard = explosion;
+    return strike;
+}
+
+engine::GameObject* BuildSkillTeleportAndHitAndFireBullet(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("SkillTeleportAndHitAndFireBullet", parent);
+    BuildTeleportStrike<SkillTeleportAndHitAndFireBullet>(root, kFireStrike, Projectile{"Skills/ExplosionSkill", 0, {10, 0, 0}, true})
+        ->plusSec = 0.3f;
+    return root;
+}
+
+engine::GameObject* BuildSkillTeleportAndHitAndMultiHit(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("SkillTeleportAndHitAndMultiHit", parent);
+    BuildTeleportStrike<SkillTeleportAndHitAndMultiHit>(root, kVanish, Projectile{"Skills/DelayMultiHitSkillFix", 0, {6, 0, 0}, true})
+        ->timeToSpawnBrokenHit = 0.3f;
+    return root;
+}
+
+// Frost glitters off the throwing hand; the snowball is the move's other template.
+engine::GameObject* BuildSkillThrowingSnowEvent(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("SkillThrowingSnowEvent", parent);
+    AddLoopingSparks(LookChild(root, "Frost"), {.from = kSnowGlow, .to = kCore, .rate = 30, .speed = {0.3f, 1}, .size = {0.05f, 0.1f},
+                                                 .life = {0.2f, 0.4f}, .radius = 0.3f, .gravity = {0, -1}});
+    auto* throwing = root->AddComponent<SkillThrowingSnowEvent>();
+    throwing->AnimPhase01 = "skill_throw_snow_01";
+    throwing->AnimPhase02 = "skill_throw_snow_02";
+    throwing->plusSec = 0.2f;
+    return root;
+}
+
 // --- projectiles: thrown, homing, falling and bursting shots ---
 
 const Color kKi{1, 0.85f, 0.35f, 0.85f};
@@ -573,6 +688,13 @@ const std::vector<SkillTemplate>& Templates() {
         {"Skills/DashAndHitSkillControl", BuildDashAndHitSkillControl},
         {"Skills/RunAndHitSkillControl", BuildRunAndHitSkillControl},
         {"Skills/RunAndTeleportSkillControl", BuildRunAndTeleportSkillControl},
+        {"Skills/CatchAndHitSkillControl", BuildCatchAndHitSkillControl},
+        {"Skills/RopeCatchSkill", BuildRopeCatchSkill},
+        {"Skills/CatchRope", BuildCatchRope},
+        {"Skills/TeleportSkillControl", BuildTeleportSkillControl},
+        {"Skills/SkillTeleportAndHitAndFireBullet", BuildSkillTeleportAndHitAndFireBullet},
+        {"Skills/SkillTeleportAndHitAndMultiHit", BuildSkillTeleportAndHitAndMultiHit},
+        {"Skills/SkillThrowingSnowEvent", BuildSkillThrowingSnowEvent},
         {"Skills/KiBlast", BuildKiBlast},
         {"Skills/UltimateKiBlast", BuildUltimateKiBlast},
         {"Skills/BulletMoveForward", BuildBulletMoveForward},
