@@ -21,10 +21,19 @@
 #include "skills/UltimateKiBlastOnGround.h"
 #include "skills/CriticalHitSkillControl.h"
 #include "skills/RushStrike.h"
+#include "skills/CatchAndHitSkillControl.h"
+#include "skills/CatchRope.h"
+#include "skills/RopeCatchSkill.h"
 #include "skills/SkillTemplates.h"
+#include "skills/SkillThrowingSnowEvent.h"
+#include "skills/TeleportSkillControl.h"
+#include "skills/TeleportStrike.h"
+#include "framework/anim/SkeletonAssetLoader.h"
+#include "engine/skeleton/SkeletonData.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
@@ -39,6 +48,7 @@ enum class Spawner { Normal, Counter, Super, Ultimate };
 
 struct Named {
     std::string level;
+    std::shared_ptr<CharacterInfo> definition;
     Spawner spawner;
     const std::vector<Projectile>* siblings;  // the records of the same move
     Projectile record;
@@ -59,7 +69,7 @@ protected:
     void Collect(const std::string& name, const std::shared_ptr<CharacterInfo>& level) {
         levels.push_back(level);
         auto add = [&](Spawner spawner, const std::vector<Projectile>& records) {
-            for (const Projectile& record : records) named.push_back({name, spawner, &records, record});
+            for (const Projectile& record : records) named.push_back({name, level, spawner, &records, record});
         };
         normals.push_back({level->normalMoveData.projectile});
         add(Spawner::Normal, normals.back());
@@ -73,6 +83,15 @@ protected:
         auto [it, fresh] = built.try_emplace(path, nullptr);
         if (fresh && engine::Resources::HasTemplate(path)) it->second = engine::Resources::Instantiate(path);
         return it->second;
+    }
+
+    // Another record of the same move makes a skill of this class.
+    template <typename Skill>
+    bool HasSibling(const Named& n) {
+        return std::any_of(n.siblings->begin(), n.siblings->end(), [&](const Projectile& p) {
+            engine::GameObject* other = Built(p.prefab);
+            return other && other->GetComponent<Skill>() != nullptr;
+        });
     }
 
     std::vector<std::shared_ptr<CharacterInfo>> levels;
@@ -110,8 +129,15 @@ TEST_F(SkillContentTest, SkillsThatTheirStateMustRemoveAreInRecordsItRemoves) {
         if (!skill) continue;
         SCOPED_TRACE(n.level + " " + n.record.prefab);
         bool removedByState = n.spawner == Spawner::Super || (n.spawner == Spawner::Ultimate && !n.record.isAutoDestroy);
-        if (skill->GetComponent<RushStrike>() || skill->GetComponent<BulletWaterExplosion>()) {
+        // A vanishing strike never reports and a thrown catch bullet that misses flies on.
+        if (skill->GetComponent<RushStrike>() || skill->GetComponent<BulletWaterExplosion>() ||
+            skill->GetComponent<TeleportSkillControl>() || skill->GetComponent<RopeCatchSkill>()) {
             EXPECT_TRUE(removedByState);
+        }
+        // A super attack removes only the skill it spawned last.
+        if (n.spawner == Spawner::Super && skill->GetComponent<RushStrike>()) {
+            for (const Projectile& sibling : *n.siblings) EXPECT_LE(sibling.timeCreate, n.record.timeCreate) << sibling.prefab;
+            EXPECT_EQ(n.siblings->back().prefab, n.record.prefab) << "spawned last";
         }
         if (!skill->GetComponent<BulletWaterExplosion>()) continue;
         bool critical = false;
@@ -134,6 +160,10 @@ std::vector<std::string> ChildPaths(engine::GameObject* skill) {
     if (auto* blast = skill->GetComponent<ExplosionBlast>()) paths.push_back(blast->ExplosionHit.prefab);
     if (auto* fire = skill->GetComponent<SkillRainFire>()) paths.push_back(fire->ExplosionHit.prefab);
     if (auto* snow = skill->GetComponent<BulletSnow>()) paths.push_back(snow->explosionHitHard.prefab);
+    if (auto* rope = skill->GetComponent<CatchAndHitSkillControl>()) paths.push_back(rope->bulletObject);
+    if (auto* strike = skill->GetComponent<TeleportSkillControl>())
+        for (const TeleportSkillPhase& phase : strike->TeleportPhases) paths.push_back(phase.DamageObject.prefab);
+    if (auto* strike = skill->GetComponent<TeleportStrike>()) paths.push_back(strike->explosionHitHard.prefab);
     if (auto* blast = skill->GetComponent<UltimateKiBlastOnGround>()) paths.push_back(blast->HitPrefab);
     if (auto* star = skill->GetComponent<StarDustSkill>()) paths.push_back(star->HitSkill);
     return paths;
@@ -159,6 +189,58 @@ TEST_F(SkillContentTest, ShotsThatNeverEndAreThrownOnlyWhereTheUltimateRemovesTh
         EXPECT_TRUE(n.spawner == Spawner::Ultimate && !n.record.isAutoDestroy) << n.level << " " << n.record.prefab;
     }
     EXPECT_GT(placed, 0);
+}
+
+// The owner's animations a move plays, in the order it plays them.
+std::vector<std::string> PlayedAnimations(engine::GameObject* skill) {
+    std::vector<std::string> names;
+    if (auto* strike = skill->GetComponent<RushStrike>()) names = {strike->PrepareAnim, strike->DashAnim, strike->SkillAnim, strike->SkillAnimFinal};
+    if (auto* strike = skill->GetComponent<TeleportSkillControl>()) {
+        names = {strike->PrepareAnim, "teleport_in", "skill_ultimate_vanish_phase_01"};
+        for (const TeleportSkillPhase& phase : strike->TeleportPhases) names.push_back(phase.SkillAnimation);
+    }
+    if (auto* strike = skill->GetComponent<TeleportStrike>()) names = {strike->animPhase01, strike->animPhase02, strike->animPhase03};
+    if (auto* throwing = skill->GetComponent<SkillThrowingSnowEvent>()) names = {throwing->AnimPhase01, throwing->AnimPhase02};
+    return names;
+}
+
+// A missing animation is an error in the match; a phase that repeats the one before never completes again, as
+// the animator does not restart what already plays.
+TEST_F(SkillContentTest, MovesPlayOnlyTheirUsersAnimationsAndNoPhaseRepeatsTheOneBefore) {
+    for (const Named& n : named) {
+        engine::GameObject* skill = Built(n.record.prefab);
+        if (!skill) continue;
+        SCOPED_TRACE(n.level + " " + n.record.prefab);
+        auto rig = Corvane::Anim::SkeletonAssetLoader::Load(n.definition->animatorController);
+        ASSERT_NE(rig, nullptr);
+        for (const std::string& name : PlayedAnimations(skill)) {
+            EXPECT_TRUE(name.empty() || rig->FindAnimation(name)) << name;
+        }
+        auto* strike = skill->GetComponent<TeleportSkillControl>();
+        for (std::size_t i = 1; strike && i < strike->TeleportPhases.size(); ++i) {
+            EXPECT_NE(strike->TeleportPhases[i].SkillAnimation, strike->TeleportPhases[i - 1].SkillAnimation) << i;
+        }
+    }
+}
+
+// A rope strike throws its rope beside it; a snow throw throws its snowball during the throw.
+TEST_F(SkillContentTest, RopeStrikesComeWithTheirRopeAndSnowThrowsWithTheirSnowball) {
+    int ropes = 0, throws = 0;
+    for (const Named& n : named) {
+        engine::GameObject* skill = Built(n.record.prefab);
+        if (!skill) continue;
+        SCOPED_TRACE(n.level + " " + n.record.prefab);
+        if (skill->GetComponent<CatchAndHitSkillControl>()) {
+            ++ropes;
+            EXPECT_TRUE(HasSibling<CatchRope>(n));
+        }
+        if (skill->GetComponent<SkillThrowingSnowEvent>()) {
+            ++throws;
+            EXPECT_TRUE(HasSibling<BulletSnow>(n));
+        }
+    }
+    EXPECT_GT(ropes, 0);
+    EXPECT_GT(throws, 0);
 }
 
 }  // namespace
