@@ -36,8 +36,8 @@ void RopeCatchSkill::CheckHit() {
         isMove = false;
         engine::Transform* hurtArea = contact.hit.collider->transform();
         transform()->SetParent(hurtArea, false);
-        engine::Vector3 at = hurtArea->position();
-        transform()->SetPosition({at.x, 0, at.z});
+        // On the hurt area itself: our ground line is at height 0, so that height would drop it to the feet.
+        transform()->SetPosition(hurtArea->position());
         if (CatchAndHitSkillControl* move = CatchAndHitSkillControl::Of(owner())) move->SetIsStand(true);
         BattleCamera::Shake(amplitude, duration);
     }

@@ -21,6 +21,7 @@ struct Picture {
     bool travels;
     int frames;
     float lift = 4;  // height of a travelling move over the player's root
+    const char* partner = nullptr;  // another template of the same move, made just before it
 };
 
 class SkillPicturesTest : public SkillFloor, public ::testing::WithParamInterface<Picture> {
@@ -47,14 +48,20 @@ TEST_P(SkillPicturesTest, WritesTheMoveInFlight) {
     const std::string path = std::string("Skills/") + p.skill;
     camera->backgroundColor = {0.12f, 0.14f, 0.2f, 1};
     Ground();
+    const std::string partner = p.partner ? std::string("Skills/") + p.partner : "";
     if (p.bySuperAttack) {
-        player->currentPowerData()->superMoveData.Projectiles = {Projectile{path, 0, {}, false}};
+        auto& records = player->currentPowerData()->superMoveData.Projectiles;
+        // A pair starts from the hand.
+        engine::Vector3 offset = p.partner ? engine::Vector3{6, 4, 0} : engine::Vector3{};
+        records = {Projectile{path, 0, offset, false}};
+        if (p.partner) records.insert(records.begin(), Projectile{partner, 0, offset, true});
         player->LoadStateData();
         player->ChangeState(player->superSkillState);
     } else {
         player->ChangeState(player->ultimateSkillState);
         Tick();
         engine::Vector3 at = p.travels ? Position(player) + engine::Vector3{14, p.lift, 0} : Position(npc) - engine::Vector3{8, 0, 0};
+        if (p.partner) Spawn<BaseSkill>(partner.c_str(), player, at, {1, 0});
         Spawn<BaseSkill>(path.c_str(), player, at, {1, 0});
     }
     Tick(p.frames);
@@ -70,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Picture{"EnergyBallSimple", false, true, 20}, Picture{"PointerEnergyBall", false, true, 24},
                       Picture{"GhostSkill", false, true, 10}, Picture{"DashAndHitSkillControl", true, false, 40},
                       Picture{"RunAndHitSkillControl", true, false, 16}, Picture{"RunAndTeleportSkillControl", true, false, 60},
+                      Picture{"CatchAndHitSkillControl", true, false, 40, 4, "CatchRope"},
+                      Picture{"CatchRope", true, false, 30, 4, "CatchAndHitSkillControl"}, Picture{"RopeCatchSkill", false, true, 6},
+                      Picture{"TeleportSkillControl", false, false, 30}, Picture{"SkillTeleportAndHitAndFireBullet", false, false, 32},
+                      Picture{"SkillTeleportAndHitAndMultiHit", false, false, 36},
+                      Picture{"SkillThrowingSnowEvent", false, true, 4, 8, "BulletSnow"},
                       Picture{"KiBlast", false, true, 3}, Picture{"UltimateKiBlast", false, true, 5},
                       Picture{"BulletMoveForward", false, true, 8}, Picture{"BulletMoveBezierSkill", false, true, 45, 20},
                       Picture{"BulletMoveAroundEnemySkill", false, true, 20, 30},
