@@ -2,7 +2,8 @@
 // versus match from the versus screen to the result, the player's side steered by the test pilot and the
 // computer's by its AI. Reports the median and the 99th percentile of the frame cost in microseconds, the
 // same for two fighters alone on the test floor played before each match and the ratios between them, and the heap
-// allocations of the frames of the fight itself (from the fighters' start to the first fighter out).
+// allocations of the frames of the fight itself (from the fighters' start to the first fighter out). A second
+// match puts rope, teleport and snow-throw fighters on both sides, against the same fighters-alone reference.
 
 #include "common/AllocationCounter.h"
 #include "common/FighterExchange.h"
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +40,15 @@ struct FrameCosts {
     double median = 0, p99 = 0;
     static FrameCosts Of(const std::vector<double>& micros) { return {Percentile(micros, 0.5), Percentile(micros, 0.99)}; }
 };
-FrameCosts gMatch, gFighters;
+// The two sides of a versus match, by fighter id.
+struct Rosters {
+    std::array<int, 2> player, computer;
+};
+constexpr Rosters kFirstTeams{{0, 2}, {1, 4}};
+// Crag and Orin Vale rope in and vanish; Lyss strikes from a vanish, Aurora Vale throws snow.
+constexpr Rosters kStrikeTeams{{23, 18}, {36, 39}};
+
+FrameCosts gMatch, gFighters, gStrikeMatch, gStrikeFighters;
 
 template <typename Step>
 double TimeMicros(Step&& step) {
@@ -63,11 +73,11 @@ bool PlayFighters(std::vector<double>& frameMicros) {
 }
 
 // The whole match; the frames of the fight itself also count their allocations.
-bool PlayMatch(std::vector<double>& frameMicros, std::vector<double>& fightAllocations) {
+bool PlayMatch(const Rosters& rosters, std::vector<double>& frameMicros, std::vector<double>& fightAllocations) {
     engine::Application app;
     testsupport::MatchDriver driver(app);
     if (!driver.StartGame()) return false;
-    driver.PushVersus({0, 2}, {1, 4});
+    driver.PushVersus(rosters.player, rosters.computer);
     for (int i = 0; i < kMaxFrames && !driver.ResultPushed(); ++i) {
         bool fighting = benchsupport::Seen(driver, "fighters started") && !benchsupport::Seen(driver, "a winner");
         auto allocationsBefore = benchsupport::AllocationCount();
@@ -86,7 +96,7 @@ void BM_WholeMatch(benchmark::State& state) {
             state.SkipWithError("the fighters did not set up");
             return;
         }
-        if (!PlayMatch(frameMicros, fightAllocations)) {
+        if (!PlayMatch(kFirstTeams, frameMicros, fightAllocations)) {
             state.SkipWithError("the match did not reach its result");
             return;
         }
@@ -110,15 +120,39 @@ void BM_WholeMatch(benchmark::State& state) {
                 meanAllocations, Percentile(fightAllocations, 1.0), fightAllocations.size());
 }
 
+// The same with the rope and teleport rosters; the fighters alone are played again beside it.
+void BM_StrikeMatch(benchmark::State& state) {
+    Headless();
+    std::vector<double> frameMicros, fighterMicros, fightAllocations;
+    for (auto _ : state) {
+        if (!PlayFighters(fighterMicros) || !PlayMatch(kStrikeTeams, frameMicros, fightAllocations)) {
+            state.SkipWithError("the strike match did not reach its result");
+            return;
+        }
+    }
+    gStrikeMatch = FrameCosts::Of(frameMicros);
+    gStrikeFighters = FrameCosts::Of(fighterMicros);
+    state.counters["frames"] = static_cast<double>(frameMicros.size());
+    state.counters["median_us"] = gStrikeMatch.median;
+    state.counters["p99_us"] = gStrikeMatch.p99;
+    state.counters["fighters_median_us"] = gStrikeFighters.median;
+    state.counters["fighters_p99_us"] = gStrikeFighters.p99;
+}
+
+void PrintRatio(const char* what, const FrameCosts& match, const FrameCosts& fighters) {
+    if (fighters.median <= 0 || match.median <= 0) return;
+    std::printf("%s against two fighters alone: median %.1f / %.1f us = %.2f times, 99th percentile %.1f / %.1f us = %.2f times\n",
+                what, match.median, fighters.median, match.median / fighters.median, match.p99, fighters.p99, match.p99 / fighters.p99);
+}
+
 }  // namespace
 
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StrikeMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     if (!benchsupport::RunBenchmarks(argc, argv)) return 1;
-    if (gFighters.median > 0 && gMatch.median > 0)
-        std::printf("fight frame against two fighters alone: median %.1f / %.1f us = %.2f times, 99th percentile %.1f / %.1f us = %.2f times\n",
-                    gMatch.median, gFighters.median, gMatch.median / gFighters.median, gMatch.p99, gFighters.p99,
-                    gMatch.p99 / gFighters.p99);
+    PrintRatio("fight frame", gMatch, gFighters);
+    PrintRatio("rope and teleport match frame", gStrikeMatch, gStrikeFighters);
     return 0;
 }

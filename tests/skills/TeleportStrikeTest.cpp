@@ -17,6 +17,7 @@
 #include "skills/TeleportSkillControl.h"
 #include "skills/TeleportStrike.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -154,6 +155,23 @@ TEST_F(TeleportStrikeTest, AnEmptyPhaseListEndsTheMoveAtOnceWithTheHurtBoxBack) 
     strike->StartSkill(player);
     EXPECT_TRUE(player->bodyCollider()->enabled());
     EXPECT_EQ(State(player), S::IdleStateID);
+}
+
+// Templates that are not there: each is logged once however often it comes up, and the move plays on.
+TEST_F(TeleportStrikeTest, MissingTemplatesAreLoggedOnceAndSkipped) {
+    const char* missing = "Skills/NoSuchTeleportDamage";
+    for (int i = 0; i < 2; ++i) {
+        auto* strike = Place<TeleportSkillControl>("Skills/TeleportSkillControl", false);
+        for (TeleportSkillPhase& phase : strike->TeleportPhases) phase.DamageObject.prefab = missing;
+        strike->isBulletHit = true;
+        strike->bulletHit = missing;
+        strike->StartSkill(player);
+        ASSERT_TRUE(TickUntil([&] { return strike->PhaseIndex() == static_cast<int>(strike->TeleportPhases.size()); }, 240));
+        engine::Destroy(strike->gameObject());
+        Tick();
+    }
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), std::string("Skill without the child it spawns: \"") + missing + "\""), 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(TeleportStrikeTest, ThreePhaseStrikesExplodeOnceFromTheSecondPhaseAndTheMultiHitBreaksLater) {
