@@ -9,7 +9,13 @@
 #include "common/FighterExchange.h"
 #include "common/Milestones.h"
 #include "common/Runner.h"
+#include "battle/BattleManager.h"
 #include "engine/core/Application.h"
+#include "fighters/BaseCharacter.h"
+#include "fighters/BattleInformation.h"
+#include "fighters/CharacterInfo.h"
+#include "fighters/states/CharacterSuperSkillState.h"
+#include "fighters/states/CharacterUltimateSkillState.h"
 #include "engine/core/Log.h"
 #include "support/MatchDriver.h"
 
@@ -43,10 +49,26 @@ struct FrameCosts {
 // The two sides of a versus match, by fighter id.
 struct Rosters {
     std::array<int, 2> player, computer;
+    bool computerSpecials = false;  // the computer fires its super attack and its ultimate in turn, often
 };
 constexpr Rosters kFirstTeams{{0, 2}, {1, 4}};
-// Crag and Orin Vale rope in and vanish; Lyss strikes from a vanish, Aurora Vale throws snow.
-constexpr Rosters kStrikeTeams{{23, 18}, {36, 39}};
+// The computer's side plays the special moves (the test pilot only punches and blocks): Crag and Orin Vale rope
+// their opponent in and strike from a vanish. The player has Lyss and Aurora Vale.
+constexpr Rosters kStrikeTeams{{36, 39}, {23, 18}, true};
+constexpr int kSpecialEvery = 120;  // frames
+
+// The computer's AI picks its special moves rarely; here an idle computer fighter fires them in turn, paid for.
+void FireComputerSpecial(int frame, int& lastFired, bool& ultimateNext) {
+    if (frame - lastFired < kSpecialEvery) return;
+    BattleManager* battle = BattleManager::IsInstanceValid() ? BattleManager::I() : nullptr;
+    BaseCharacter* fighter = battle && battle->NPCInfo ? battle->NPCInfo->CurrentCharacter() : nullptr;
+    CharacterInfo* level = fighter && !fighter->isDead() ? fighter->currentPowerData() : nullptr;
+    if (!level || fighter->stateID() != StateID::IdleStateID) return;
+    if (ultimateNext && fighter->KI() < level->ultimateMoveData.kiCost) fighter->SetKI(level->ultimateMoveData.kiCost);
+    fighter->ChangeState(ultimateNext ? static_cast<BasicState*>(fighter->ultimateSkillState) : fighter->superSkillState);
+    ultimateNext = !ultimateNext;
+    lastFired = frame;
+}
 
 FrameCosts gMatch, gFighters, gStrikeMatch, gStrikeFighters;
 
@@ -78,8 +100,11 @@ bool PlayMatch(const Rosters& rosters, std::vector<double>& frameMicros, std::ve
     testsupport::MatchDriver driver(app);
     if (!driver.StartGame()) return false;
     driver.PushVersus(rosters.player, rosters.computer);
+    int lastFired = 0;
+    bool ultimateNext = true;
     for (int i = 0; i < kMaxFrames && !driver.ResultPushed(); ++i) {
         bool fighting = benchsupport::Seen(driver, "fighters started") && !benchsupport::Seen(driver, "a winner");
+        if (rosters.computerSpecials) FireComputerSpecial(i, lastFired, ultimateNext);
         auto allocationsBefore = benchsupport::AllocationCount();
         frameMicros.push_back(TimeMicros([&] { driver.Step(); }));
         if (fighting) fightAllocations.push_back(static_cast<double>(benchsupport::AllocationCount() - allocationsBefore));
