@@ -9,10 +9,8 @@ namespace testsupport {
 
 inline const std::set<std::string>& PendingSkillTemplates() {
     static const std::set<std::string> pending = {
-        "Skills/CatchAndHitSkillControl", "Skills/EnergyGlobeControl", "Skills/ImmuteSkillControl",
-        "Skills/RopeCatchSkill", "Skills/SkillTeleportAndHitAndFireBullet", "Skills/SkillTeleportAndHitAndMultiHit",
-        "Skills/SkillThrowingSnowEvent", "Skills/TeleportSkillControl", "Skills/ThunderSkillControl",
-        "Skills/TimeBreakControl", "Skills/WhiteGlowControl",
+        "Skills/CatchAndHitSkillControl", "Skills/RopeCatchSkill", "Skills/SkillTeleportAndHitAndFireBullet",
+        "Skills/SkillTeleportAndHitAndMultiHit", "Skills/SkillThrowingSnowEvent", "Skills/TeleportSkillControl",
     };
     return pending;
 }
