@@ -95,7 +95,7 @@ void FighterTemplates::AddWhiteGlow(GameObject* skeleton) {
     static const auto sprite = engine::Sprite::Create(engine::TextureFactory::Circle(64, engine::Color::White(), 0.6f), {0.5f, 0.5f}, 64);
     engine::Vector3 scale = skeleton->transform()->lossyScale();
     if (scale.x == 0 || scale.y == 0) return;
-    for (const Glow& glow : {Glow{"body white tex", {20, 30}, 0}, Glow{"head white tex", {12, 12}, 14}}) {
+    for (const Glow& glow : {Glow{"body white tex", {18, 30}, 16}, Glow{"head white tex", {12, 12}, 32}}) {
         GameObject* object = engine::Application::Current().CreateGameObject(glow.name, skeleton->transform());
         object->transform()->SetLocalPosition({0, glow.y / scale.y, 0});
         object->transform()->SetLocalScale({glow.size.x / std::fabs(scale.x), glow.size.y / std::fabs(scale.y), 1});

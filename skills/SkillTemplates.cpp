@@ -373,8 +373,8 @@ engine::GameObject* BuildThunderSkillControl(engine::Transform* parent) {
 // A globe carried overhead, then driven down onto the opponent with the owner.
 engine::GameObject* BuildEnergyGlobeControl(engine::Transform* parent) {
     engine::GameObject* root = SkillRoot("EnergyGlobeControl", parent);
-    root->AddComponent<engine::CircleCollider2D>()->SetRadius(0.6f);
-    GlowLook(root, "Globe", ShapeKind::Ellipse, {1.5f, 1.5f}, {0.8f, 0.8f}, kGlobe);
+    root->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
+    GlowLook(root, "Globe", ShapeKind::Ellipse, {1.2f, 1.2f}, {0.6f, 0.6f}, kGlobe);
     engine::GameObject* begin = LookChild(root, "Gather");
     AddLoopingSparks(begin, {.from = kGlobe, .to = kCore, .rate = 40, .speed = {-1.2f, -0.6f}, .size = {0.05f, 0.1f},
                              .life = {0.3f, 0.5f}, .radius = 1.2f});

@@ -21,12 +21,14 @@ struct Picture {
     bool travels;
     int frames;
     float lift = 4;  // height of a travelling move over the player's root
+    const char* level = "Aren_1";  // the player's fighter
+    bool byUltimate = false;        // fired by that fighter's own ultimate move
 };
 
 class SkillPicturesTest : public SkillFloor, public ::testing::WithParamInterface<Picture> {
 protected:
     // Shipped fighters, dressed as in a match; their shared definitions are read again after the test.
-    void SetUp() override { StartWith(ShippedLevels({"Aren_1"}), ShippedLevels({"Astra_1"})); }
+    void SetUp() override { StartWith(ShippedLevels({GetParam().level}), ShippedLevels({"Astra_1"})); }
     void TearDown() override { engine::Resources::ClearCache(); }
 
     void Ground() {
@@ -47,7 +49,10 @@ TEST_P(SkillPicturesTest, WritesTheMoveInFlight) {
     const std::string path = std::string("Skills/") + p.skill;
     camera->backgroundColor = {0.12f, 0.14f, 0.2f, 1};
     Ground();
-    if (p.bySuperAttack) {
+    if (p.byUltimate) {
+        playerInfo->TotalKI = 1000;
+        player->ChangeState(player->ultimateSkillState);
+    } else if (p.bySuperAttack) {
         player->currentPowerData()->superMoveData.Projectiles = {Projectile{path, 0, {}, false}};
         player->LoadStateData();
         player->ChangeState(player->superSkillState);
@@ -77,6 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Picture{"Firework", false, true, 12}, Picture{"SkillRainFire", false, true, 10, 60},
                       Picture{"KillSelf", false, false, 20}, Picture{"ExplosionBlast", false, true, 20},
                       Picture{"BulletSnow", false, true, 6}),
+    [](const ::testing::TestParamInfo<Picture>& info) { return std::string(info.param.skill); });
+
+// The scripted ultimates, each fired by a fighter whose move it is.
+INSTANTIATE_TEST_SUITE_P(
+    ScriptedSkills, SkillPicturesTest,
+    ::testing::Values(Picture{"TimeBreakControl", false, false, 54 + 40, 0, "Wren_1", true},
+                      Picture{"WhiteGlowControl", false, false, 54 + 60, 0, "Morrow_1", true},
+                      Picture{"ImmuteSkillControl", false, false, 54 + 25, 0, "YunaDask_1", true},
+                      Picture{"ThunderSkillControl", false, false, 54 + 30, 0, "Sable_1", true},
+                      Picture{"EnergyGlobeControl", false, false, 54 + 40, 0, "Bastion_1", true}),
     [](const ::testing::TestParamInfo<Picture>& info) { return std::string(info.param.skill); });
 
 }  // namespace
