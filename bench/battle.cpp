@@ -2,7 +2,8 @@
 // versus match from the versus screen to the result, the player's side steered by the test pilot and the
 // computer's by its AI. Reports the median and the 99th percentile of the frame cost in microseconds, the
 // same for two fighters alone on the test floor played before each match and the ratios between them, and the heap
-// allocations of the frames of the fight itself (from the fighters' start to the first fighter out).
+// allocations of the frames of the fight itself (from the fighters' start to the first fighter out). A second match
+// fields fighters whose ultimates are the scripted moves, reported the same way beside its own reference.
 
 #include "common/AllocationCounter.h"
 #include "common/FighterExchange.h"
@@ -11,10 +12,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "support/MatchDriver.h"
+#include "support/UltimateCaller.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +41,18 @@ struct FrameCosts {
     double median = 0, p99 = 0;
     static FrameCosts Of(const std::vector<double>& micros) { return {Percentile(micros, 0.5), Percentile(micros, 0.99)}; }
 };
-FrameCosts gMatch, gFighters;
+FrameCosts gMatch, gFighters, gScripted, gScriptedFighters;
+
+// The player's side and the computer's, as fighter ids; with `callUltimates` both sides are made to fire their
+// ultimates now and then (outside the timed frames).
+struct Rosters {
+    std::array<int, 2> player, computer;
+    bool callUltimates = false;
+};
+constexpr Rosters kPlainRosters{{0, 2}, {1, 4}};
+// Fighters whose first level's ultimate is a scripted move: the shield and thunder on the player's side, the
+// time break and the globe dive on the computer's.
+constexpr Rosters kScriptedRosters{{8, 5}, {25, 19}, true};
 
 template <typename Step>
 double TimeMicros(Step&& step) {
@@ -63,12 +77,14 @@ bool PlayFighters(std::vector<double>& frameMicros) {
 }
 
 // The whole match; the frames of the fight itself also count their allocations.
-bool PlayMatch(std::vector<double>& frameMicros, std::vector<double>& fightAllocations) {
+bool PlayMatch(const Rosters& rosters, std::vector<double>& frameMicros, std::vector<double>& fightAllocations) {
     engine::Application app;
     testsupport::MatchDriver driver(app);
     if (!driver.StartGame()) return false;
-    driver.PushVersus({0, 2}, {1, 4});
+    driver.PushVersus(rosters.player, rosters.computer);
+    testsupport::UltimateCaller caller;
     for (int i = 0; i < kMaxFrames && !driver.ResultPushed(); ++i) {
+        if (rosters.callUltimates) caller.Step();
         bool fighting = benchsupport::Seen(driver, "fighters started") && !benchsupport::Seen(driver, "a winner");
         auto allocationsBefore = benchsupport::AllocationCount();
         frameMicros.push_back(TimeMicros([&] { driver.Step(); }));
@@ -78,7 +94,7 @@ bool PlayMatch(std::vector<double>& frameMicros, std::vector<double>& fightAlloc
 }
 
 // Each iteration plays the fighters alone and then the match, so both see the same load of the machine.
-void BM_WholeMatch(benchmark::State& state) {
+void PlayMatches(benchmark::State& state, const Rosters& rosters, FrameCosts& match, FrameCosts& fighters) {
     Headless();
     std::vector<double> frameMicros, fighterMicros, fightAllocations;
     for (auto _ : state) {
@@ -86,39 +102,47 @@ void BM_WholeMatch(benchmark::State& state) {
             state.SkipWithError("the fighters did not set up");
             return;
         }
-        if (!PlayMatch(frameMicros, fightAllocations)) {
+        if (!PlayMatch(rosters, frameMicros, fightAllocations)) {
             state.SkipWithError("the match did not reach its result");
             return;
         }
     }
-    gMatch = FrameCosts::Of(frameMicros);
-    gFighters = FrameCosts::Of(fighterMicros);
+    match = FrameCosts::Of(frameMicros);
+    fighters = FrameCosts::Of(fighterMicros);
     double meanAllocations = fightAllocations.empty() ? 0
         : std::accumulate(fightAllocations.begin(), fightAllocations.end(), 0.0) / static_cast<double>(fightAllocations.size());
     state.counters["frames"] = static_cast<double>(frameMicros.size());
-    state.counters["median_us"] = gMatch.median;
-    state.counters["p99_us"] = gMatch.p99;
-    state.counters["fighters_median_us"] = gFighters.median;
-    state.counters["fighters_p99_us"] = gFighters.p99;
+    state.counters["median_us"] = match.median;
+    state.counters["p99_us"] = match.p99;
+    state.counters["fighters_median_us"] = fighters.median;
+    state.counters["fighters_p99_us"] = fighters.p99;
     state.counters["fight_allocs_median"] = Percentile(fightAllocations, 0.5);
     state.counters["fight_allocs_mean"] = meanAllocations;
-    std::printf("battle frame cost: median %.1f us, 99th percentile %.1f us over %zu frames\n", gMatch.median, gMatch.p99,
+    std::printf("battle frame cost: median %.1f us, 99th percentile %.1f us over %zu frames\n", match.median, match.p99,
                 frameMicros.size());
-    std::printf("two fighters alone: median %.1f us, 99th percentile %.1f us over %zu frames\n", gFighters.median, gFighters.p99,
+    std::printf("two fighters alone: median %.1f us, 99th percentile %.1f us over %zu frames\n", fighters.median, fighters.p99,
                 fighterMicros.size());
     std::printf("allocations per fight frame: median %.0f, mean %.2f, most %.0f over %zu frames\n", Percentile(fightAllocations, 0.5),
                 meanAllocations, Percentile(fightAllocations, 1.0), fightAllocations.size());
 }
 
+void BM_WholeMatch(benchmark::State& state) { PlayMatches(state, kPlainRosters, gMatch, gFighters); }
+void BM_ScriptedMovesMatch(benchmark::State& state) { PlayMatches(state, kScriptedRosters, gScripted, gScriptedFighters); }
+
+void Ratios(const char* what, const FrameCosts& match, const FrameCosts& fighters) {
+    if (fighters.median <= 0 || match.median <= 0) return;
+    std::printf("%s against two fighters alone: median %.1f / %.1f us = %.2f times, 99th percentile %.1f / %.1f us = %.2f times\n",
+                what, match.median, fighters.median, match.median / fighters.median, match.p99, fighters.p99, match.p99 / fighters.p99);
+}
+
 }  // namespace
 
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScriptedMovesMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     if (!benchsupport::RunBenchmarks(argc, argv)) return 1;
-    if (gFighters.median > 0 && gMatch.median > 0)
-        std::printf("fight frame against two fighters alone: median %.1f / %.1f us = %.2f times, 99th percentile %.1f / %.1f us = %.2f times\n",
-                    gMatch.median, gFighters.median, gMatch.median / gFighters.median, gMatch.p99, gFighters.p99,
-                    gMatch.p99 / gFighters.p99);
+    Ratios("fight frame", gMatch, gFighters);
+    Ratios("scripted ultimates' fight frame", gScripted, gScriptedFighters);
     return 0;
 }

@@ -254,6 +254,36 @@ TEST_F(GlobeTest, ABeamInThePathEndsTheMoveWithoutLanding) {
     EXPECT_EQ(HP(npc), hp);
 }
 
+// Templates that are not there and hit definitions the level lacks: each logged once, the move goes on.
+TEST_F(ScriptedMovesTest, MissingTemplatesAndDefinitionsAreLoggedOnceAndSkipped) {
+    auto& hits = playerLevel->hitDataList;
+    hits.erase(std::remove_if(hits.begin(), hits.end(), [](const HitData& h) {
+                   return h.index == HitDataIndexName::ULTIMATE_MOVE_0 || h.index == HitDataIndexName::ULTIMATE_MOVE_1;
+               }), hits.end());
+    player->ChangeState(player->ultimateSkillState);
+    Tick();
+    engine::Vector3 at = Position(player) + engine::Vector3{14, 4, 0};
+    auto* timeBreak = Spawn<TimeBreakControl>("Skills/TimeBreakControl", player, at, {1, 0}, false);
+    auto* glow = Spawn<WhiteGlowControl>("Skills/WhiteGlowControl", player, at, {1, 0}, false);
+    auto* shield = Spawn<ImmuteSkillControl>("Skills/ImmuteSkillControl", player, at, {1, 0}, false);
+    auto* thunder = Spawn<ThunderSkillControl>("Skills/ThunderSkillControl", player, at, {1, 0}, false);
+    auto* globe = Spawn<EnergyGlobeControl>("Skills/EnergyGlobeControl", player, at, {1, 0}, false);
+    ASSERT_TRUE(timeBreak && glow && shield && thunder && globe);
+    timeBreak->NormalHitEffect = glow->HitEffect = "Skills/NoSuchFlurry";
+    glow->BeamSkillData.prefab = "Skills/NoSuchBeam";
+    for (auto* timeline : {static_cast<BulletTimelineSkill*>(shield), static_cast<BulletTimelineSkill*>(thunder)})
+        for (Projectile& record : timeline->BulletConfig) record.prefab = "Skills/NoSuchBlast";
+    globe->ExplodePrefab = "Effects/NoSuchBurst";
+    for (BaseSkill* move : std::initializer_list<BaseSkill*>{timeBreak, glow, shield, thunder, globe}) move->StartSkill(player);
+    int hp = HP(npc);
+    Tick(240);
+    EXPECT_EQ(HP(npc), hp) << "nothing to hit with";
+    for (const char* path : {"Skills/NoSuchFlurry", "Skills/NoSuchBeam", "Skills/NoSuchBlast"})
+        EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(), [&](const std::string& w) { return w.find(path) != std::string::npos; }), 1)
+            << path;
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // The direct placement of the time break, the white glow and the globe: short of the walls, and the physics
 // takes the new place as its own.
 TEST_F(ScriptedMovesTest, DirectPlacementStopsAtTheWallsAndTellsThePhysics) {
