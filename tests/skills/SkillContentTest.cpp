@@ -21,7 +21,11 @@
 #include "skills/UltimateKiBlastOnGround.h"
 #include "skills/CriticalHitSkillControl.h"
 #include "skills/RushStrike.h"
+#include "skills/ScriptedMove.h"
+#include "skills/BulletTimelineSkill.h"
 #include "skills/SkillTemplates.h"
+#include "skills/TimeBreakControl.h"
+#include "skills/WhiteGlowControl.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +106,8 @@ TEST_F(SkillContentTest, EveryBuiltSkillIsUsedBySomePowerLevel) {
 }
 
 // A rush strike never ends itself and its end report would restart the states after the move; a water blast
-// never goes by itself. Both must be removed by the state's exit: a super attack's, or an ultimate's record
+// never goes by itself; the scripted ultimates never end themselves or hold the body collider off. All must be
+// removed by the state's exit: a super attack's, or an ultimate's record
 // kept for its end. A water blast waits for a critical strike of the same move, started no later.
 TEST_F(SkillContentTest, SkillsThatTheirStateMustRemoveAreInRecordsItRemoves) {
     for (const Named& n : named) {
@@ -110,7 +115,7 @@ TEST_F(SkillContentTest, SkillsThatTheirStateMustRemoveAreInRecordsItRemoves) {
         if (!skill) continue;
         SCOPED_TRACE(n.level + " " + n.record.prefab);
         bool removedByState = n.spawner == Spawner::Super || (n.spawner == Spawner::Ultimate && !n.record.isAutoDestroy);
-        if (skill->GetComponent<RushStrike>() || skill->GetComponent<BulletWaterExplosion>()) {
+        if (skill->GetComponent<RushStrike>() || skill->GetComponent<BulletWaterExplosion>() || skill->GetComponent<ScriptedMove>()) {
             EXPECT_TRUE(removedByState);
         }
         if (!skill->GetComponent<BulletWaterExplosion>()) continue;
@@ -123,7 +128,8 @@ TEST_F(SkillContentTest, SkillsThatTheirStateMustRemoveAreInRecordsItRemoves) {
     }
 }
 
-// The skills a built skill makes in its turn: the rush strikes' blows and the projectiles' explosions.
+// The skills a built skill makes in its turn: the rush strikes' blows, the projectiles' explosions and what the
+// scripted ultimates release.
 std::vector<std::string> ChildPaths(engine::GameObject* skill) {
     std::vector<std::string> paths;
     if (auto* strike = skill->GetComponent<RushStrike>()) {
@@ -136,6 +142,13 @@ std::vector<std::string> ChildPaths(engine::GameObject* skill) {
     if (auto* snow = skill->GetComponent<BulletSnow>()) paths.push_back(snow->explosionHitHard.prefab);
     if (auto* blast = skill->GetComponent<UltimateKiBlastOnGround>()) paths.push_back(blast->HitPrefab);
     if (auto* star = skill->GetComponent<StarDustSkill>()) paths.push_back(star->HitSkill);
+    if (auto* move = skill->GetComponent<TimeBreakControl>()) paths.push_back(move->NormalHitEffect);
+    if (auto* move = skill->GetComponent<WhiteGlowControl>()) {
+        paths.push_back(move->HitEffect);
+        paths.push_back(move->BeamSkillData.prefab);
+    }
+    if (auto* move = skill->GetComponent<BulletTimelineSkill>())
+        for (const Projectile& record : move->BulletConfig) paths.push_back(record.prefab);
     return paths;
 }
 
