@@ -2,6 +2,7 @@
 // points and the clip-event redirect.
 
 #include "fighters/BaseCharacter.h"
+#include "fighters/FighterTemplates.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -65,6 +66,7 @@ void BaseCharacter::ChangeAnimationController(const std::string& path) {
     instance->transform()->SetLocalPosition({});
     instance->transform()->SetLocalScale(engine::Vector3::one() * GlobalInfo::CharacterScale);
     CVSkeletonAnimator::SetupAttachments(instance, level->attachmentConfigs);
+    FighterTemplates::AddWhiteGlow(instance);
     AddEffectAnimators(instance);
 
     instance->AddComponent<RedirectHitDataIndex>()->Init([this](HitDataIndexName index) { SetHitDataIndex(index); });

@@ -6,6 +6,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureFactory.h"
 #include "engine/resources/Resources.h"
 #include "fighters/CheckAtkCollider.h"
 #include "fighters/FighterEffectSpam.h"
@@ -16,6 +19,7 @@
 #include "fighters/PlayerControl.h"
 #include "game/AudioHandle.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -80,6 +84,29 @@ GameObject* BuildFighter(Transform* parent, const char* ownLayerName, const char
 }
 
 }  // namespace
+
+void FighterTemplates::AddWhiteGlow(GameObject* skeleton) {
+    // World sizes and heights over the skeleton's origin, whatever its scale.
+    struct Glow {
+        const char* name;
+        engine::Vector2 size;
+        float y;
+    };
+    static const auto sprite = engine::Sprite::Create(engine::TextureFactory::Circle(64, engine::Color::White(), 0.6f), {0.5f, 0.5f}, 64);
+    engine::Vector3 scale = skeleton->transform()->lossyScale();
+    if (scale.x == 0 || scale.y == 0) return;
+    for (const Glow& glow : {Glow{"body white tex", {18, 30}, 16}, Glow{"head white tex", {12, 12}, 32}}) {
+        GameObject* object = engine::Application::Current().CreateGameObject(glow.name, skeleton->transform());
+        object->transform()->SetLocalPosition({0, glow.y / scale.y, 0});
+        object->transform()->SetLocalScale({glow.size.x / std::fabs(scale.x), glow.size.y / std::fabs(scale.y), 1});
+        auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+        renderer->sprite = sprite;
+        renderer->SetColor({1, 1, 1, 0});
+        renderer->SetBlendMode(engine::BlendMode::Additive);
+        renderer->SetSortingOrder(40);
+        renderer->SetEnabled(false);
+    }
+}
 
 void FighterTemplates::Register() {
     engine::Resources::RegisterTemplate(Player, [](Transform* parent) { return BuildFighter<PlayerControl>(parent, "PLAYER", "NPC"); });

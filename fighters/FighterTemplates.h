@@ -2,6 +2,10 @@
 // The two fighter templates, built in code: the player's fighter on the "PLAYER" layer and the computer's on
 // "NPC", each with its body (hurt box, physics capsule), attack box, shadow and after-image.
 
+namespace engine {
+class GameObject;
+}
+
 class FighterTemplates {
 public:
     static constexpr const char* Player = "Characters/PLAYER";
@@ -14,4 +18,7 @@ public:
     static constexpr float ShadowScale = 1;
 
     static void Register();
+    // The white glow over a fighter's skeleton: sprites named "... white tex", clear and off until a special
+    // move fades them in.
+    static void AddWhiteGlow(engine::GameObject* skeleton);
 };

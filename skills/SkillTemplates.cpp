@@ -44,6 +44,11 @@
 #include "skills/SparkLayer.h"
 #include "skills/TeleportSkillControl.h"
 #include "skills/TeleportStrike.h"
+#include "skills/EnergyGlobeControl.h"
+#include "skills/ImmuteSkillControl.h"
+#include "skills/ThunderSkillControl.h"
+#include "skills/TimeBreakControl.h"
+#include "skills/WhiteGlowControl.h"
 
 #include <cmath>
 #include <string>
@@ -299,6 +304,97 @@ engine::GameObject* BuildCriticalHitSkillControl(engine::Transform* parent) {
     AddBox(root, {1.6f, 3});
     AddBurstLook(root, 1.6f, kCritical);
     root->AddComponent<CriticalHitSkillControl>()->animPhase01 = "skill_strike";
+    return root;
+}
+
+// --- scripted ultimates: the owner's timelines and paths, with a look of their own ---
+
+const Color kTimeBreak{0.7f, 0.5f, 1, 0.8f};
+const Color kWhiteGlow{1, 1, 1, 0.7f};
+const Color kShield{0.45f, 0.9f, 1, 0.45f};
+const Color kStorm{0.35f, 0.35f, 0.45f, 0.85f};
+const Color kBolt{0.85f, 0.9f, 1, 0.9f};
+const Color kGlobe{1, 0.75f, 0.3f, 0.85f};
+
+// Vanishes beside the opponent twice: a flurry after the first blow, a heavy flash at the second.
+engine::GameObject* BuildTimeBreakControl(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("TimeBreakControl", parent);
+    AddSparks({.from = kTimeBreak, .to = kCore, .burst = 24, .speed = {1.5f, 3}, .size = {0.05f, 0.1f}, .life = {0.25f, 0.45f},
+               .radius = 0.4f},
+              LookChild(root, "Vanish")->transform(), kAreaOrder + 2);
+    auto* control = root->AddComponent<TimeBreakControl>();
+    control->AnimPlayList = {{0, "teleport_in", 0.25f}, {0, "skill_strike", 0.45f}, {0.05f, "teleport_in", 0.25f},
+                             {0, "skill_strike_final", 0.5f}};
+    control->NormalHitEffect = "Skills/DelayMultiHitSkill";
+    control->HardHitEffect = Projectile{"Effects/HitUltimate", 0, {8, 4, 0}, true};
+    control->EnemyOffset = 14;
+    return root;
+}
+
+// The glow gathers, the owner passes through the opponent, which reels under a flurry, then a beam.
+engine::GameObject* BuildWhiteGlowControl(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("WhiteGlowControl", parent);
+    AddSparks({.from = kWhiteGlow, .to = kCore, .burst = 16, .rate = 20, .emitFor = 0.6f, .speed = {0.3f, 1}, .size = {0.04f, 0.08f},
+               .life = {0.3f, 0.5f}, .radius = 0.5f},
+              LookChild(root, "Gleam")->transform(), kAreaOrder + 2);
+    auto* control = root->AddComponent<WhiteGlowControl>();
+    control->AnimPlayList = {{0, "charge", 0.5f}, {0, "teleport_in", 0.2f}, {0, "skill_strike", 0.8f}, {0, "ultimate_skill_ball", 0.4f}};
+    control->HitEffect = "Skills/DelayMultiHitSkill";
+    control->BeamSkillData = Projectile{"Skills/EnergyBeamNew", 0, {10, 4, 0}, false};
+    control->CustomHurtAnimation = "stun";
+    control->EnemyOffset = 14;
+    return root;
+}
+
+// A shield before the owner while its blasts go out; the last one waits and turns with the owner.
+engine::GameObject* BuildImmuteSkillControl(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("ImmuteSkillControl", parent);
+    engine::GameObject* shield = GlowLook(root, "Shield", ShapeKind::Capsule, {0.5f, 2.2f}, {0.12f, 1.9f}, kShield);
+    shield->transform()->SetLocalPosition({-0.2f, -0.1f, 0});
+    AddLoopingSparks(shield, {.from = kShield, .to = kCore, .rate = 25, .speed = {0.2f, 0.6f}, .size = {0.04f, 0.08f},
+                              .life = {0.3f, 0.5f}, .radius = 0.9f});
+    auto* control = root->AddComponent<ImmuteSkillControl>();
+    control->BulletConfig = {Projectile{"Skills/UltimateKiBlast", 0.1f, {10, 6, 0}, true},
+                             Projectile{"Skills/UltimateKiBlast", 0.3f, {10, 2, 0}, true},
+                             Projectile{"Skills/UltimateKiBlast", 0.5f, {10, 8, 0}, true},
+                             Projectile{"Skills/UltimateKiBlast", 0.2f, {10, 4, 0}, false, 0.7f}};
+    return root;
+}
+
+// A storm cloud over the opponent; bolts strike its ground point while the owner rises and comes down.
+engine::GameObject* BuildThunderSkillControl(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("ThunderSkillControl", parent);
+    engine::GameObject* cloud = LookChild(root, "Cloud", {0, 2.6f});
+    for (float x : {-0.5f, 0.f, 0.5f}) AddShape(cloud, ShapeKind::Ellipse, {1.1f, 0.6f}, kStorm, kAreaOrder, {x, x == 0 ? 0.15f : 0});
+    AddLoopingSparks(cloud, {.from = kBolt, .to = kCore, .rate = 30, .speed = {2, 4}, .size = {0.03f, 0.06f}, .life = {0.2f, 0.4f},
+                             .direction = {0, -1}, .spread = 15, .radius = 0.6f});
+    auto* control = root->AddComponent<ThunderSkillControl>();
+    control->BulletConfig = {Projectile{"Skills/ExplosionSkill", 0.2f, {0, 0, 0}, true},
+                             Projectile{"Skills/ExplosionSkill", 0.6f, {-6, 0, 0}, true},
+                             Projectile{"Skills/ExplosionSkill", 1.0f, {6, 0, 0}, true}};
+    control->MoveData = {{0, {0, 12, 0}, 0.3f}, {0.8f, {0, -12, 0}, 0.3f}};
+    return root;
+}
+
+// A globe carried overhead, then driven down onto the opponent with the owner.
+engine::GameObject* BuildEnergyGlobeControl(engine::Transform* parent) {
+    engine::GameObject* root = SkillRoot("EnergyGlobeControl", parent);
+    root->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
+    GlowLook(root, "Globe", ShapeKind::Ellipse, {1.2f, 1.2f}, {0.6f, 0.6f}, kGlobe);
+    engine::GameObject* begin = LookChild(root, "Gather");
+    AddLoopingSparks(begin, {.from = kGlobe, .to = kCore, .rate = 40, .speed = {-1.2f, -0.6f}, .size = {0.05f, 0.1f},
+                             .life = {0.3f, 0.5f}, .radius = 1.2f});
+    engine::GameObject* attack = LookChild(root, "Trail");
+    AddLoopingSparks(attack, {.from = kGlobe, .to = kCore, .rate = 60, .speed = {2, 4}, .size = {0.06f, 0.12f},
+                              .life = {0.2f, 0.35f}, .direction = {-1, 0}, .spread = 20, .radius = 0.5f});
+    auto* control = root->AddComponent<EnergyGlobeControl>();
+    control->BeginEffect = begin;
+    control->AttackEffect = attack;
+    // Built after the component woke: its looks start hidden here.
+    begin->SetActive(false);
+    attack->SetActive(false);
+    control->ExplodePrefab = "Effects/GroundSmash";
+    control->MoveData = {{0, {0, 20, 0}, 0.4f}, {0.1f, {-6, 8, 0}, 0.3f}};
     return root;
 }
 
@@ -681,6 +777,11 @@ const std::vector<SkillTemplate>& Templates() {
         {"Skills/ExplosionSkill", BuildExplosionSkill},
         {"Skills/BulletWaterExplosion", BuildBulletWaterExplosion},
         {"Skills/CriticalHitSkillControl", BuildCriticalHitSkillControl},
+        {"Skills/TimeBreakControl", BuildTimeBreakControl},
+        {"Skills/WhiteGlowControl", BuildWhiteGlowControl},
+        {"Skills/ImmuteSkillControl", BuildImmuteSkillControl},
+        {"Skills/ThunderSkillControl", BuildThunderSkillControl},
+        {"Skills/EnergyGlobeControl", BuildEnergyGlobeControl},
         {"Skills/EnergyBall", BuildEnergyBall},
         {"Skills/EnergyBallSimple", BuildEnergyBallSimple},
         {"Skills/PointerEnergyBall", BuildPointerEnergyBall},

@@ -1,5 +1,4 @@
 #include "support/MatchDriver.h"
-#include "support/PendingSkillTemplates.h"
 
 #include "engine/core/Random.h"
 #include "battle/BattleManager.h"
@@ -31,13 +30,6 @@ constexpr int kFiveMinutes = 60 * 60 * 5;
 
 // The special moves still to come report their missing templates when used; nothing else may be logged at
 // error level.
-std::vector<std::string> ErrorsBesideMissingSkills(const MatchDriver& driver) {
-    std::vector<std::string> left;
-    std::copy_if(driver.Errors().begin(), driver.Errors().end(), std::back_inserter(left),
-                 [](const std::string& e) { return !testsupport::IsPendingSkillMessage(e); });
-    return left;
-}
-
 TEST(WholeMatchTest, VersusMatchGoesFromTheVersusScreenToTheResultPopupInOrder) {
     engine::Random::InitState(7);
     engine::Application app;
@@ -49,7 +41,7 @@ TEST(WholeMatchTest, VersusMatchGoesFromTheVersusScreenToTheResultPopupInOrder) 
     EXPECT_EQ(driver.Trace(), MatchDriver::ExpectedTrace());
     EXPECT_EQ(driver.resultPopup, driver.playerWon ? "Popup/WinPopup" : "Popup/LosePopup");
     EXPECT_EQ(GameData::I().GetMatchCount(), 1);
-    auto errors = ErrorsBesideMissingSkills(driver);
+    const auto& errors = driver.Errors();
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -65,7 +57,7 @@ TEST(WholeMatchTest, FirstLaunchPlaysTheFirstStoryMissionAfterThePrivacyNotice) 
     EXPECT_EQ(driver.Trace(), MatchDriver::ExpectedTrace());
     EXPECT_EQ(driver.resultPopup, driver.playerWon ? "Popup/WinStoryPopup" : "Popup/LosePopup");
     EXPECT_TRUE(GameData::I().IsDoneTutorial()) << "the first fight marks the tutorial done";
-    auto errors = ErrorsBesideMissingSkills(driver);
+    const auto& errors = driver.Errors();
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -107,7 +99,7 @@ TEST(WholeMatchTest, PauseStopsTheFightersUntilResumedAndQuitLeavesTheMatch) {
     }
     EXPECT_TRUE(driver.StepUntil([&driver] { return driver.BackOnMenus(); }, 600));
     EXPECT_EQ(engine::Time::timeScale(), 1);
-    auto errors = ErrorsBesideMissingSkills(driver);
+    const auto& errors = driver.Errors();
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -174,7 +166,7 @@ TEST(WholeMatchTest, AfterEachResultTheGameIsBackOnTheMenusReadyForAnotherMatchA
     EXPECT_EQ(GameData::I().GetStoryModeProgress(), 2);
     EXPECT_EQ(GameData::I().GetMatchCount(), 6);
 
-    auto errors = ErrorsBesideMissingSkills(driver);
+    const auto& errors = driver.Errors();
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -1,9 +1,8 @@
-// The special moves the shipped fighter definitions name, against the skill templates: each is built or on
-// the list of those still to come, each built one is used, and the skills that leave their end to the
-// spawning state sit only where that state removes them.
+// The special moves the shipped fighter definitions name, against the skill templates: each is built, each
+// built one is used, and the skills that leave their end to the spawning state sit only where that state
+// removes them.
 
 #include "support/EngineFixture.h"
-#include "support/PendingSkillTemplates.h"
 
 #include "engine/resources/Resources.h"
 #include "fighters/CharacterInfo.h"
@@ -30,6 +29,10 @@
 #include "skills/TeleportStrike.h"
 #include "framework/anim/SkeletonAssetLoader.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "skills/ScriptedMove.h"
+#include "skills/BulletTimelineSkill.h"
+#include "skills/TimeBreakControl.h"
+#include "skills/WhiteGlowControl.h"
 
 #include <gtest/gtest.h>
 
@@ -100,18 +103,13 @@ protected:
     std::map<std::string, engine::GameObject*> built;
 };
 
-TEST_F(SkillContentTest, EveryNamedSkillIsBuiltOrStillToCome) {
+TEST_F(SkillContentTest, EveryNamedSkillIsBuilt) {
     ASSERT_GT(levels.size(), 100u);
     std::set<std::string> paths;
     for (const Named& n : named) {
         if (!n.record.prefab.empty()) paths.insert(n.record.prefab);
     }
-    for (const std::string& path : paths) {
-        bool registered = engine::Resources::HasTemplate(path);
-        bool pending = testsupport::PendingSkillTemplates().count(path) > 0;
-        EXPECT_TRUE(registered != pending) << path << (registered ? " is built: take it off the list" : " is neither built nor to come");
-    }
-    for (const std::string& path : testsupport::PendingSkillTemplates()) EXPECT_TRUE(paths.count(path)) << path << " is named by nobody";
+    for (const std::string& path : paths) EXPECT_TRUE(engine::Resources::HasTemplate(path)) << path << " is not built";
 }
 
 TEST_F(SkillContentTest, EveryBuiltSkillIsUsedBySomePowerLevel) {
@@ -121,7 +119,8 @@ TEST_F(SkillContentTest, EveryBuiltSkillIsUsedBySomePowerLevel) {
 }
 
 // A rush strike never ends itself and its end report would restart the states after the move; a water blast
-// never goes by itself. Both must be removed by the state's exit: a super attack's, or an ultimate's record
+// never goes by itself; the scripted ultimates never end themselves or hold the body collider off. All must be
+// removed by the state's exit: a super attack's, or an ultimate's record
 // kept for its end. A water blast waits for a critical strike of the same move, started no later.
 TEST_F(SkillContentTest, SkillsThatTheirStateMustRemoveAreInRecordsItRemoves) {
     for (const Named& n : named) {
@@ -131,7 +130,8 @@ TEST_F(SkillContentTest, SkillsThatTheirStateMustRemoveAreInRecordsItRemoves) {
         bool removedByState = n.spawner == Spawner::Super || (n.spawner == Spawner::Ultimate && !n.record.isAutoDestroy);
         // A vanishing strike never reports and a thrown catch bullet that misses flies on.
         if (skill->GetComponent<RushStrike>() || skill->GetComponent<BulletWaterExplosion>() ||
-            skill->GetComponent<TeleportSkillControl>() || skill->GetComponent<RopeCatchSkill>()) {
+            skill->GetComponent<TeleportSkillControl>() || skill->GetComponent<RopeCatchSkill>() ||
+            skill->GetComponent<ScriptedMove>()) {
             EXPECT_TRUE(removedByState);
         }
         // A super attack removes only the skill it spawned last.
@@ -149,7 +149,8 @@ TEST_F(SkillContentTest, SkillsThatTheirStateMustRemoveAreInRecordsItRemoves) {
     }
 }
 
-// The skills a built skill makes in its turn: the rush strikes' blows and the projectiles' explosions.
+// The skills a built skill makes in its turn: the rush strikes' blows, the projectiles' explosions and what the
+// scripted ultimates release.
 std::vector<std::string> ChildPaths(engine::GameObject* skill) {
     std::vector<std::string> paths;
     if (auto* strike = skill->GetComponent<RushStrike>()) {
@@ -166,6 +167,13 @@ std::vector<std::string> ChildPaths(engine::GameObject* skill) {
     if (auto* strike = skill->GetComponent<TeleportStrike>()) paths.push_back(strike->explosionHitHard.prefab);
     if (auto* blast = skill->GetComponent<UltimateKiBlastOnGround>()) paths.push_back(blast->HitPrefab);
     if (auto* star = skill->GetComponent<StarDustSkill>()) paths.push_back(star->HitSkill);
+    if (auto* move = skill->GetComponent<TimeBreakControl>()) paths.push_back(move->NormalHitEffect);
+    if (auto* move = skill->GetComponent<WhiteGlowControl>()) {
+        paths.push_back(move->HitEffect);
+        paths.push_back(move->BeamSkillData.prefab);
+    }
+    if (auto* move = skill->GetComponent<BulletTimelineSkill>())
+        for (const Projectile& record : move->BulletConfig) paths.push_back(record.prefab);
     return paths;
 }
 

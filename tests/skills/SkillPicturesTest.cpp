@@ -22,12 +22,14 @@ struct Picture {
     int frames;
     float lift = 4;  // height of a travelling move over the player's root
     const char* partner = nullptr;  // another template of the same move, made just before it
+    const char* level = "Aren_1";   // the player's fighter
+    bool byUltimate = false;        // fired by that fighter's own ultimate move
 };
 
 class SkillPicturesTest : public SkillFloor, public ::testing::WithParamInterface<Picture> {
 protected:
     // Shipped fighters, dressed as in a match; their shared definitions are read again after the test.
-    void SetUp() override { StartWith(ShippedLevels({"Aren_1"}), ShippedLevels({"Astra_1"})); }
+    void SetUp() override { StartWith(ShippedLevels({GetParam().level}), ShippedLevels({"Astra_1"})); }
     void TearDown() override { engine::Resources::ClearCache(); }
 
     void Ground() {
@@ -49,7 +51,10 @@ TEST_P(SkillPicturesTest, WritesTheMoveInFlight) {
     camera->backgroundColor = {0.12f, 0.14f, 0.2f, 1};
     Ground();
     const std::string partner = p.partner ? std::string("Skills/") + p.partner : "";
-    if (p.bySuperAttack) {
+    if (p.byUltimate) {
+        playerInfo->TotalKI = 1000;
+        player->ChangeState(player->ultimateSkillState);
+    } else if (p.bySuperAttack) {
         auto& records = player->currentPowerData()->superMoveData.Projectiles;
         // A pair starts from the hand.
         engine::Vector3 offset = p.partner ? engine::Vector3{6, 4, 0} : engine::Vector3{};
@@ -89,6 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Picture{"Firework", false, true, 12}, Picture{"SkillRainFire", false, true, 10, 60},
                       Picture{"KillSelf", false, false, 20}, Picture{"ExplosionBlast", false, true, 20},
                       Picture{"BulletSnow", false, true, 6}),
+    [](const ::testing::TestParamInfo<Picture>& info) { return std::string(info.param.skill); });
+
+// The scripted ultimates, each fired by a fighter whose move it is.
+INSTANTIATE_TEST_SUITE_P(
+    ScriptedSkills, SkillPicturesTest,
+    ::testing::Values(Picture{"TimeBreakControl", false, false, 54 + 40, 0, nullptr, "Wren_1", true},
+                      Picture{"WhiteGlowControl", false, false, 54 + 60, 0, nullptr, "Morrow_1", true},
+                      Picture{"ImmuteSkillControl", false, false, 54 + 25, 0, nullptr, "YunaDask_1", true},
+                      Picture{"ThunderSkillControl", false, false, 54 + 30, 0, nullptr, "Sable_1", true},
+                      Picture{"EnergyGlobeControl", false, false, 54 + 40, 0, nullptr, "Bastion_1", true}),
     [](const ::testing::TestParamInfo<Picture>& info) { return std::string(info.param.skill); });
 
 }  // namespace
