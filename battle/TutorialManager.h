@@ -100,6 +100,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // No manager, no tutorial.
+    void OnDestroy() override { OnTutorial = false; }
 
 private:
     // The instance when one exists; never creates one.
