@@ -454,7 +454,8 @@ void TutorialManager::SkipTutorial() {
 // --- the menu tutorials ---
 
 bool TutorialManager::StartUITutorial(eTutorialUIStep step) {
-    if (OnTutorial || step == eTutorialUIStep::None || step == eTutorialUIStep::NUM) return false;
+    // Never over a fight: the menus stay open under a battle.
+    if (OnTutorial || BattleManager::IsInstanceValid() || step == eTutorialUIStep::None || step == eTutorialUIStep::NUM) return false;
     TutorialManager* self = WithCanvas();
     if (!self) return false;
     self->StopAllRoutines();

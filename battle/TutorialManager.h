@@ -84,7 +84,7 @@ public:
     static void EndUITutorial();
     // The fight starts again with its intro, without the tutorial.
     static void DoneTutorial();
-    // Ignored while a tutorial runs or without an overlay: false.
+    // Ignored while a tutorial or a battle runs, or without an overlay: false.
     static bool StartUITutorial(eTutorialUIStep step);
     static void TrackComeBack();
     static eTutorialStep CurrentStep();

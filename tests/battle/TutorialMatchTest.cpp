@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "fighters/BaseCharacter.h"
 #include "fighters/BattleInformation.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,12 @@ TEST(TutorialMatchTest, TheFirstFightTeachesEachControlThroughItsHoleThenTheReal
         ASSERT_TRUE(Play(driver, play)) << "the step never ended";
     }
     EXPECT_EQ(TutorialManager::CurrentStep(), Step::None);
+    // The fighters on the field stand still under "DONE TUTORIAL!": the partner that came in, not the first fighter.
+    for (int i = 0; i < 30; ++i) driver.Step();
+    BattleManager* battle = BattleManager::I();
+    EXPECT_EQ(battle->PlayerInfo->CurrentCharacterIndex, 1);
+    EXPECT_EQ(battle->PlayerInfo->CurrentCharacter()->stateID(), StateID::NullStateID);
+    EXPECT_EQ(battle->NPCInfo->CurrentCharacter()->stateID(), StateID::NullStateID);
 
     ASSERT_TRUE(driver.CloseTutorialMessage(120));
     driver.SetPilot(true);
