@@ -319,7 +319,9 @@ void TutorialManager::ShowProgress(eTutorialStep step) {
     case eTutorialStep::KI: std::snprintf(text, sizeof text, rule.progress, mNumKI, rule.goal); break;
     default: return;
     }
-    mTutorialCanvas->TutorialProgressText->text = text;
+    // Redrawn every frame, rebuilt only when the count changed.
+    std::string& shown = mTutorialCanvas->TutorialProgressText->text;
+    if (shown != text) shown = text;
 }
 
 std::string TutorialManager::DoneText(eTutorialStep step) const {
