@@ -72,8 +72,8 @@ void BindTutorialCanvas(const UiLayoutView& view) {
     BindHand(*overlay, view, "HandHolder0");
     BindHand(*overlay, view, "HandHolder1");
     overlay->MC = view.Get<engine::ui::RectTransform>("MC");
-    overlay->TutorialText = view.Get<engine::ui::Text>("MC/TutorialText");
-    overlay->TutorialProgressText = view.Get<engine::ui::Text>("MC/TutorialProgressText");
+    overlay->TutorialText = view.Get<engine::ui::Text>("MC/Lines/TutorialText");
+    overlay->TutorialProgressText = view.Get<engine::ui::Text>("MC/Lines/TutorialProgressText");
     overlay->SkipButton = view.Get<engine::ui::Button>("SkipButton");
     overlay->Init();
 }
