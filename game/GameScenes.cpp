@@ -4,6 +4,8 @@
 #include "battle/BattleScene.h"
 #include "battle/MapTemplates.h"
 #include "battle/ResultPopupTemplates.h"
+#include "battle/TutorialCanvasTemplate.h"
+#include "battle/TutorialManager.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -53,6 +55,8 @@ void BuildMenuScene(engine::Scene&) {
     Place<Corvane::BackendService::PushMessaging>("PushMessaging");
     Place<AudioManager>("AudioManager");
     Place<GameManager>("GameManager");
+    TutorialCanvasTemplate::Place();
+    Place<TutorialManager>("TutorialManager");
 }
 
 }  // namespace
@@ -65,6 +69,7 @@ void RegisterGameScenes() {
     RegisterMapTemplates();
     BattleMenuTemplate::Register();
     ResultPopupTemplates::Register();
+    TutorialCanvasTemplate::Register();
     engine::SceneManager::RegisterBuilder(kMenuSceneIndex, "Menu", BuildMenuScene);
     engine::SceneManager::RegisterBuilder(kBattleSceneIndex, "Battle", BuildBattleScene);
 }

@@ -1,5 +1,6 @@
 #include "menus/MenuTemplates.h"
 
+#include "battle/TutorialButton.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -95,6 +96,9 @@ void BindMainMenu(const UiLayoutView& view) {
     menu->PromoBonusArea = Object(view, "PromoBonusArea");
     menu->PromoBonusText = view.Get<Text>("PromoBonusArea/PromoBonusButton/PromoBonusText");
     menu->AdsPromoBonusText = view.Get<Text>("PromoBonusArea/PromoBonusButton/AdsPromoBonusText");
+    // The menu tutorials lead to these two.
+    for (Button* led : {menu->PromoBonusButton.get(), menu->CasinoButton.get()})
+        if (led) led->gameObject()->AddComponent<TutorialButton>();
     for (const char* kind : {"DailyReward", "FreeCoin", "FreeDiamond", "AdsDiamond", "AdsCharacter", "AdsGift"})
         if (auto* picture = Object(view, std::string("PromoBonusArea/PromoBonusButton/PromoTypeImage/") + kind)) menu->PromoTypeImage.emplace_back(picture);
     BindTopBar(view, "TopBar");

@@ -82,7 +82,7 @@ void TouchControls::Update() {
 // A pointer pressed this frame takes the stick or the first button under it.
 void TouchControls::CapturePresses() {
     for (const Pointer& p : input_->pointers()) {
-        if (!p.state.down()) continue;
+        if (!p.state.down() || (pressFilter_ && pressFilter_(p.pressPosition))) continue;
         if (stickArea_ && !stickPointer_ && stickArea_->Contains(p.pressPosition)) {
             stickPointer_ = p.id;
             continue;

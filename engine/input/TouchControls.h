@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -49,6 +50,11 @@ public:
     void SetStickArea(Vector2 center, float radius);
     void SetButtonArea(std::string_view button, ScreenArea area);
 
+    // A press at a screen point the filter refuses (returns true) reaches no widget: what an overlay above the
+    // controls sets, since the widgets read raw pointers. The keyboard map is not filtered. Empty: no filter.
+    using PressFilter = std::function<bool(Vector2 screen)>;
+    void SetPressFilter(PressFilter filter) { pressFilter_ = std::move(filter); }
+
     bool GetButtonDown(std::string_view button) const;
     bool GetButton(std::string_view button) const;
     bool GetButtonUp(std::string_view button) const;
@@ -74,6 +80,7 @@ private:
     std::optional<ScreenArea> stickArea_;
     std::optional<std::int64_t> stickPointer_;
     Vector2 stick_;
+    PressFilter pressFilter_;
     mutable std::set<std::string, std::less<>> reported_;
     Subscription updated_;
 };

@@ -72,6 +72,8 @@ protected:
         StartGame();
         ASSERT_TRUE(TickUntil([] { return CanvasManager::I()->IsOpen("MainMenu"); }, 60));
         GameData::I().SetLastSelectFighter({0, 2});
+        // The menu tutorials are behind this player: the main menu stays open under these battles.
+        GameData::I().CompleteTutorial(2);
         ASSERT_TRUE(TickUntilStarted());
         // A stand-in HUD until the real one is registered.
         if (!engine::Resources::HasTemplate("UI/BattleMenu"))

@@ -5,6 +5,7 @@
 #include "battle/BattleMenu.h"
 #include "battle/MatchExit.h"
 #include "battle/PausePopup.h"
+#include "battle/TutorialManager.h"
 #include "engine/core/Time.h"
 #include "fighters/BaseCharacter.h"
 #include "fighters/BattleInformation.h"
@@ -52,11 +53,15 @@ TEST(WholeMatchTest, FirstLaunchPlaysTheFirstStoryMissionAfterThePrivacyNotice) 
     ASSERT_TRUE(driver.StartGame());
     ASSERT_NE(StoryModeMenu::CurrentMission(), nullptr);
     EXPECT_EQ(StoryModeMenu::CurrentMission()->MissionID, 0);
+    // The tutorial of the first fight is skipped at once; closing its last message starts the fight for real.
+    ASSERT_TRUE(driver.TapSkip(1200));
+    ASSERT_TRUE(driver.CloseTutorialMessage(120));
     ASSERT_TRUE(driver.PlayToResult(kFiveMinutes)) << "after " << driver.Frames() << " frames";
 
     EXPECT_EQ(driver.Trace(), MatchDriver::ExpectedTrace());
     EXPECT_EQ(driver.resultPopup, driver.playerWon ? "Popup/WinStoryPopup" : "Popup/LosePopup");
     EXPECT_TRUE(GameData::I().IsDoneTutorial()) << "the first fight marks the tutorial done";
+    EXPECT_FALSE(TutorialManager::OnTutorial);
     const auto& errors = driver.Errors();
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

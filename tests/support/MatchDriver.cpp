@@ -6,9 +6,13 @@
 #include "battle/BattleMenu.h"
 #include "battle/LosePopup.h"
 #include "battle/MatchExit.h"
+#include "battle/TutorialCanvas.h"
+#include "battle/TutorialManager.h"
 #include "battle/WinPopup.h"
 #include "battle/WinStoryPopup.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +24,7 @@
 #include "game/GameManager.h"
 #include "game/GameScenes.h"
 #include "game/GlobalInfo.h"
+#include "menus/MessagePopup.h"
 #include "menus/PolicyPopup.h"
 #include "menus/StoryModeMenu.h"
 
@@ -96,7 +101,7 @@ void MatchDriver::Pilot() {
     BattleManager* battle = Battle();
     BaseCharacter* me = battle && battle->PlayerInfo ? battle->PlayerInfo->CurrentCharacter() : nullptr;
     BaseCharacter* foe = battle && battle->NPCInfo ? battle->NPCInfo->CurrentCharacter() : nullptr;
-    bool fighting = me && foe && !me->isDead() && !foe->isDead();
+    bool fighting = pilot_ && me && foe && !me->isDead() && !foe->isDead();
     float gap = fighting ? foe->transform()->position().x - me->transform()->position().x : 0;
     bool blocking = fighting && frame_ % kBlockEvery < kBlockFrames;
     bool far = fighting && !blocking && std::fabs(gap) > kReach;
@@ -197,6 +202,36 @@ void MatchDriver::Step() {
     app_.Tick(kStep);
     ++frame_;
     NoteMilestones();
+}
+
+void MatchDriver::TapAt(engine::Vector2 at) {
+    PointerDown(at);
+    Step();
+    Step();
+    PointerUp(at);
+    Step();
+}
+
+bool MatchDriver::TapSkip(int maxFrames) {
+    auto skip = [] {
+        Corvane::UI::TutorialCanvas* overlay = TutorialManager::IsInstanceValid() ? TutorialManager::I()->Canvas() : nullptr;
+        engine::ui::Button* button = overlay ? overlay->SkipButton.get() : nullptr;
+        return button && button->gameObject()->activeInHierarchy() ? button : nullptr;
+    };
+    if (!StepUntil([&] { return skip() != nullptr; }, maxFrames)) return false;
+    TapAt(skip()->gameObject()->GetComponent<engine::ui::RectTransform>()->WorldRect().center());
+    return true;
+}
+
+bool MatchDriver::CloseTutorialMessage(int maxFrames) {
+    auto message = [] {
+        auto* popup = dynamic_cast<MessagePopup*>(CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIPopupMessage));
+        return popup && popup->PopupTitleText && popup->PopupTitleText->text == "DONE TUTORIAL!" ? popup : nullptr;
+    };
+    if (!StepUntil([&] { return message() != nullptr; }, maxFrames)) return false;
+    message()->ButtonOk->onClick.Invoke();
+    Step();
+    return !TutorialManager::OnTutorial;
 }
 
 bool MatchDriver::PlayToResult(int maxFrames) {

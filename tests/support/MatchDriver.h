@@ -16,6 +16,7 @@
 #include "support/GameEnvironment.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -63,6 +64,19 @@ public:
     // Forgets the last match's result and milestones, for the next one.
     void NextMatch();
 
+    // A finger on the screen (pixels, origin bottom-left); it goes down, moves and lifts at the next frames.
+    void PointerDown(engine::Vector2 at) { source_.PointerDown(kFinger, at); }
+    void PointerMove(engine::Vector2 at) { source_.PointerMove(kFinger, at); }
+    void PointerUp(engine::Vector2 at) { source_.PointerUp(kFinger, at); }
+    // A tap: down now, up two frames later.
+    void TapAt(engine::Vector2 at);
+    // Taps the tutorial overlay's skip button once it shows; true when it was tapped.
+    bool TapSkip(int maxFrames);
+    // Closes "DONE TUTORIAL!" through its OK button once it shows; true when the fight then goes on.
+    bool CloseTutorialMessage(int maxFrames);
+    // Off: the pilot's keys stay up, so only the test's fingers play.
+    void SetPilot(bool on) { pilot_ = on; }
+
     bool ResultPushed() const { return !resultPopup.empty(); }
     const std::vector<std::string>& Trace() const { return trace_; }
     const std::vector<std::string>& Errors() const { return errors_; }
@@ -90,7 +104,9 @@ private:
     std::vector<std::string> trace_;
     std::vector<std::string> errors_;
     std::array<bool, static_cast<int>(engine::KeyCode::Count)> held_{};
+    static constexpr std::int64_t kFinger = 1;
     bool firstLaunch_ = false;
+    bool pilot_ = true;
     int frame_ = 0;
     int matchCountBefore_ = 0;
     int decided_ = -1;  // 1: the player wins, 0: the computer wins, -1: they play it out
