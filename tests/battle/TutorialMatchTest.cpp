@@ -1,5 +1,4 @@
 #include "support/MatchDriver.h"
-#include "support/PendingSkillTemplates.h"
 
 #include "battle/BattleManager.h"
 #include "battle/BattleMenu.h"
@@ -65,13 +64,6 @@ bool ControlsUntouched() {
 }
 
 std::string Progress() { return Overlay()->TutorialProgressText->text; }
-
-std::vector<std::string> ErrorsBesideMissingSkills(const MatchDriver& driver) {
-    std::vector<std::string> left;
-    std::copy_if(driver.Errors().begin(), driver.Errors().end(), std::back_inserter(left),
-                 [](const std::string& e) { return !testsupport::IsPendingSkillMessage(e); });
-    return left;
-}
 
 // Does the step's gesture inside the hole until the tutorial moves on.
 bool Play(MatchDriver& driver, const StepPlay& play) {
@@ -142,7 +134,7 @@ TEST(TutorialMatchTest, TheFirstFightTeachesEachControlThroughItsHoleThenTheReal
     driver.DecideWinner(true);
     ASSERT_TRUE(driver.PlayToResult(60 * 60)) << "after " << driver.Frames() << " frames";
     EXPECT_FALSE(TutorialManager::OnTutorial);
-    auto errors = ErrorsBesideMissingSkills(driver);
+    const auto& errors = driver.Errors();
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
