@@ -1,6 +1,7 @@
-// One frame of a menu canvas with 100 held buttons growing, 20 pulsing badges and 10 flashing buttons,
-// drawn through the offscreen backend, beside a frame of the same canvas with the effects off, in the same
-// run one after the other. Prints both median frames in microseconds and their ratio.
+// One frame of a menu canvas with 100 held buttons grown, 20 pulsing badges and 10 flashing buttons, drawn
+// through the offscreen backend, beside a frame of the same canvas with the effects off, in the same run one
+// after the other. Prints both median frames in microseconds and the median of the rounds' ratios. Most of
+// the difference is drawing: a grown button covers a third more pixels.
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -81,15 +82,18 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// Each round measures both canvases back to back, so the ratio is taken per round: the machine's load
+// changes between rounds more than within one.
 void BM_UiEffects(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
-    std::vector<double> on, off;
+    std::vector<double> on, off, ratios;
     for (auto _ : state) {
         off.push_back(MedianFrame(false));
         on.push_back(MedianFrame(true));
+        if (off.back() > 0) ratios.push_back(on.back() / off.back());
     }
     double onMedian = Median(on), offMedian = Median(off);
-    double ratio = offMedian > 0 ? onMedian / offMedian : 0;
+    double ratio = Median(ratios);
     state.counters["effects_us"] = onMedian;
     state.counters["plain_us"] = offMedian;
     state.counters["ratio"] = ratio;
@@ -99,5 +103,5 @@ void BM_UiEffects(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_UiEffects)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_UiEffects)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_MAIN();

@@ -34,8 +34,8 @@ void UIButtonScaleOnTouch::Update() {
     float before = mScaleProgress;
     float step = engine::Time::unscaledDeltaTime() / ScaleSpeed;
     mScaleProgress = std::clamp(mScaleProgress + (mOnSelect ? step : -step), 0.0f, 1.0f);
-    // At rest the scale is left alone, so a resting button costs one comparison a frame.
-    if (before == 0 && mScaleProgress == 0) return;
+    // Resting or fully grown, the scale stays as it is: a still button costs one comparison a frame.
+    if (mScaleProgress == before) return;
     engine::Vector3 peak{mOriginScale.x * ScaleRatio.x, mOriginScale.y * ScaleRatio.y, mOriginScale.z * ScaleRatio.z};
     transform()->SetLocalScale(mOriginScale + (peak - mOriginScale) * mScaleProgress);
 }
