@@ -30,8 +30,17 @@ engine::AudioSource* AudioManager::MakeSource(const std::string& name, const std
 
 void AudioManager::PlaySound(MenuSoundIndex index) {
     if (!GameData::I().GetSoundStatus()) return;
+    if (auto* sound = FindSound(index)) sound->Play();
+}
+
+int AudioManager::PlayCount(MenuSoundIndex index) {
+    const MenuSound* sound = FindSound(index);
+    return sound ? sound->played : 0;
+}
+
+MenuSound* AudioManager::FindSound(MenuSoundIndex index) {
     auto it = std::find_if(sounds.begin(), sounds.end(), [index](const MenuSound& s) { return s.soundIndex == index; });
-    if (it != sounds.end()) it->Play();
+    return it == sounds.end() ? nullptr : &*it;
 }
 
 Music* AudioManager::FindMusic(MusicIndex index) {

@@ -19,6 +19,8 @@ public:
     void Start() override;
 
     void PlaySound(MenuSoundIndex index);
+    // How often the sound played in this run (silenced plays do not count).
+    int PlayCount(MenuSoundIndex index);
     // Does not stop another track that plays; the same track starts again from its beginning.
     void PlayMusic(MusicIndex index);
     // Whatever the settings.
@@ -26,5 +28,6 @@ public:
 
 private:
     engine::AudioSource* MakeSource(const std::string& name, const std::string& clip, bool loop);
+    MenuSound* FindSound(MenuSoundIndex index);
     Music* FindMusic(MusicIndex index);
 };

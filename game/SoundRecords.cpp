@@ -62,7 +62,10 @@ void from_json(const nlohmann::json& j, AudioConfig& config) {
     j.at("musics").get_to(config.musics);
 }
 
-void MenuSound::Play() { SoundPlayback::Play(source.get(), volume, pitch); }
+void MenuSound::Play() {
+    ++played;
+    SoundPlayback::Play(source.get(), volume, pitch);
+}
 
 void Music::Play() { SoundPlayback::Play(source.get(), volume, pitch); }
 

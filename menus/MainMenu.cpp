@@ -179,11 +179,9 @@ void MainMenu::OpenShop(int tab) {
 }
 
 void MainMenu::WireButtons() {
+    // The buttons sound their own click (the layout's sounding buttons).
     auto wire = [this](const engine::Ref<engine::ui::Button>& button, std::function<void()> action) {
-        if (button) mClicks.push_back(button->onClick.Subscribe([action = std::move(action)] {
-            Click();
-            action();
-        }));
+        if (button) mClicks.push_back(button->onClick.Subscribe(std::move(action)));
     };
     wire(StartButton, [this] { GoTo(GlobalInfo::UIMenuGameMode); });
     wire(DailyTask, [] { MenuNav::PushIfBuilt(GlobalInfo::UIPopupDailyTask); });

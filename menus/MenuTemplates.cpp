@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UiLayout.h"
+#include "game/ButtonSound.h"
 #include "menus/BattleScreenTemplates.h"
 #include "menus/FlashScreen.h"
 #include "menus/FighterMessagePopup.h"
@@ -117,7 +118,7 @@ void BindSettingPopup(const UiLayoutView& view) {
     auto* popup = view.root()->AddComponent<SettingPopup>();
     popup->SoundButton = {view.Get<Button>("Panel/SoundRow/SoundOn"), view.Get<Button>("Panel/SoundRow/SoundOff")};
     popup->VibrationButton = {view.Get<Button>("Panel/VibrationRow/VibrationOn"), view.Get<Button>("Panel/VibrationRow/VibrationOff")};
-    popup->BackButton = view.Get<Button>("Panel/BackButton");
+    popup->BackButton = view.Get<Button>("Panel/CloseButton");
     popup->FanpageButton = view.Get<Button>("Panel/Links/FanpageButton");
     popup->PrivatePolicyButton = view.Get<Button>("Panel/Links/PrivatePolicyButton");
     popup->TermButton = view.Get<Button>("Panel/Links/TermButton");
@@ -154,6 +155,7 @@ void BindGameModeMenu(const UiLayoutView& view) {
 }  // namespace
 
 void RegisterMenuTemplates() {
+    ButtonSound::RegisterBehaviour();
     using Corvane::UI::UiLayout;
     UiLayout::RegisterScreen("UI/FlashScreen", [](const UiLayoutView& view) {
         view.root()->AddComponent<FlashScreen>();

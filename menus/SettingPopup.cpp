@@ -28,19 +28,14 @@ void SettingPopup::Start() {
     for (const auto& button : SoundButton) wire(button, [this] { ChangeSound(); });
     for (const auto& button : VibrationButton) wire(button, [this] { ChangeVibration(); });
     wire(BackButton, [this] { Pop(); });
+    // The link buttons sound their own click.
     auto link = [](const char* what, std::string Links::*address) {
-        return [what, address] {
-            Play(MenuSoundIndex::CLICK);
-            Links::Open(what, Links::Current().*address);
-        };
+        return [what, address] { Links::Open(what, Links::Current().*address); };
     };
     wire(FanpageButton, link("fan page", &Links::Fanpage));
     wire(PrivatePolicyButton, link("privacy policy", &Links::PrivacyPolicy));
     wire(TermButton, link("terms of use", &Links::TermsOfUse));
-    wire(FeedbackButton, [this] {
-        Play(MenuSoundIndex::CLICK);
-        OpenMailToFeedback();
-    });
+    wire(FeedbackButton, [this] { OpenMailToFeedback(); });
 }
 
 void SettingPopup::Init(const Corvane::UI::UIParams& initParams) {

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UiBehaviours.h"
 #include "framework/ui/UiGeneratedTextures.h"
 #include "framework/ui/UiLayoutPlan.h"
 #include "framework/ui/UiTheme.h"
@@ -186,6 +187,7 @@ private:
         made_[place] = object;
         for (const UiElementPlan& child : e.children) Make(child, container->transform());
         if (e.kind == UiKind::ScrollGrid) FitContent(container);
+        for (const auto& [name, fields] : e.behaviours) UiBehaviours::AttachTo(name, object, fields, layout_.file + ": element '" + e.path + "'");
         if (e.kind == UiKind::Slot) FillSlot(object, e.path);
         if (!e.active) object->SetActive(false);
     }

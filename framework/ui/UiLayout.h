@@ -18,8 +18,17 @@
 //     "root":     { element }                      the screen itself, usually "stretch": true
 //   }
 // A part not in the file is looked up in the kit, assets/UI/Kit.json ({ "parts": { ... } }), the pieces
-// every screen shares (the currency bar, ...); a name found in neither logs one line. Kit parts name only
-// textures of the theme or of the game, since the kit's own file is never built.
+// every screen shares; a name found in neither logs one line. Kit parts name only textures of the theme or
+// of the game, since the kit's own file is never built. The kit:
+//   "Button"       a button with a stretched "Label"; grows while held (scaleOnTouch)
+//   "SoundButton"  "Button" that also plays CLICK when clicked (for buttons whose code plays no sound)
+//   "FlashButton"  "SoundButton" with a shine ("UIFlashFX", from "FlashShine") sweeping over it every 4 s
+//   "PopupFrame"   a whole-screen popup: "Dim", then "Panel" (style popup) with "Panel/TitleBar/Title" and
+//                  "Panel/CloseButton"; a popup places its content with "set": { "Panel": { "add": [...] } }
+//   "ScrollGrid"   a three-column scroll grid of cards; the cards are its children
+//   "Badge"        a red count dot ("Count") that pulses and hides at zero (UiBadge)
+//   "Tabs", "Tab"  a row of tabs (UiTabs): each "Tab" button shows its "On" child while chosen
+//   "TopBar"       the currency bar (gold, diamonds, event tokens and their top-up buttons)
 // Generated textures are registered when the layout builds: "gradient" (size [w, h], "from", "to",
 // "direction": "vertical" | "horizontal"), "circle" (size, color, softness), "ring" (size, band: the ring's
 // share of the radius), "noise" (size [w, h], seed, cell, "from", "to").
@@ -33,7 +42,16 @@
 //               its children, clipped and dragged up and down, or sideways with "horizontal": true), "mask"
 //               (clips its children), "slot" (an empty rectangle that code fills, see UiSlotBuilders)
 //   "use"       a part's name: the part's tree with this element's fields on top; "set" gives fields for
-//               elements inside it by path, e.g. "set": { "Label": { "text": "NEXT" } }
+//               elements inside it by path, e.g. "set": { "Label": { "text": "NEXT" } }; "add" (beside "use"
+//               or inside a "set" entry) lists children that go after the part's own
+//   "behaviours" components the element carries, by name with their fields (UiBehaviours.h); over a part
+//               they are merged with the part's, and null turns one of the part's off:
+//               "scaleOnTouch" { "ratio": 1.15 | [x, y], "speed": s }   grows while held
+//               "pulse" { "scaleTo": 1.2 | [x, y], "time": s }           endless pulse of a notice badge
+//               "flash" { "duration", "interval", "scale", "delay" }   shine over its child "UIFlashFX"
+//               "scaleToFit" { "mode": "height", "keep": "width" }       fitted to its parent's height once
+//               "badge" (UiBadge on its child "Count"), "tabs" (UiTabs over its child buttons), and the
+//               game's "sound": a menu sound name ("CLICK", "BACK", "CHOOSE") played on click
 //   "anchor"    [x, y] fractions of the parent (default the centre), or "anchorMin" and "anchorMax"
 //   "stretch"   true: the parent's whole rectangle, less "inset" (a number or [left, bottom, right, top])
 //   "pivot"     [x, y] fractions of the element (default the centre); "offset" [x, y] places the pivot

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "framework/ui/UiBehaviours.h"
 #include "framework/ui/UiLayout.h"
 #include "framework/ui/UiTheme.h"
 
@@ -200,6 +201,25 @@ void ReadLineUp(const ElementReader& r, UiElementPlan& e) {
     e.horizontalScroll = r.Value("horizontal", false);
 }
 
+void ReadBehaviours(const ElementReader& r, UiElementPlan& e) {
+    if (!r.Has("behaviours")) return;
+    const json& named = r.Raw("behaviours");
+    if (!named.is_object()) return r.Bad("has behaviours that are not an object");
+    for (const auto& [name, fields] : named.items()) {
+        if (fields.is_null()) continue;  // a placed part turns one of its behaviours off with null
+        if (UiBehaviours::Has(name)) e.behaviours.emplace_back(name, fields);
+        else r.Bad("has an unknown behaviour '" + name + "'");
+    }
+}
+
+// Children written under "add" go after the part's own.
+void AddChildren(json& element, const json& more) {
+    if (!more.is_array()) return;
+    json& children = element["children"];
+    if (!children.is_array()) children = json::array();
+    for (const json& child : more) children.push_back(child);
+}
+
 class Reader {
 public:
     Reader(const json& document, std::string_view file, const UiTheme& theme) : document_(document), file_(file), theme_(theme) {}
@@ -230,6 +250,7 @@ public:
         if (DrawsImage(e.kind)) ReadImage(r, e);
         if (e.kind == UiKind::Label) ReadText(r, e);
         if (e.kind == UiKind::Layout || e.kind == UiKind::ScrollGrid) ReadLineUp(r, e);
+        ReadBehaviours(r, e);
         if (element.contains("children")) {
             if (!element["children"].is_array()) r.Bad("has children that are not a list");
             else
@@ -259,7 +280,9 @@ private:
         json merged = Resolve(*part, where, depth + 1);
         if (!merged.is_object()) return merged;
         for (const auto& [key, value] : element.items())
-            if (key != "use" && key != "set") merged[key] = value;
+            if (key == "behaviours" && value.is_object() && merged.contains(key) && merged[key].is_object()) merged[key].update(value);
+            else if (key != "use" && key != "set" && key != "add") merged[key] = value;
+        if (element.contains("add")) AddChildren(merged, element["add"]);
         if (element.contains("set") && element["set"].is_object())
             for (const auto& [path, fields] : element["set"].items()) Patch(merged, path, fields, where);
         return merged;
@@ -297,7 +320,9 @@ private:
             engine::Log::Error("{}: element '{}' sets '{}', which its part has not", file_, where, path);
             return;
         }
-        for (const auto& [key, value] : fields.items()) (*at)[key] = value;
+        for (const auto& [key, value] : fields.items())
+            if (key != "add") (*at)[key] = value;
+        if (fields.contains("add")) AddChildren(*at, fields["add"]);
     }
 
     const json& document_;

@@ -63,6 +63,9 @@ struct UiElementPlan {
     engine::ui::TextAnchor childAlign = engine::ui::TextAnchor::UpperLeft;
     bool horizontalScroll = false;
 
+    // Behaviour by name (UiBehaviours) with the fields written after it, added once the element is built.
+    std::vector<std::pair<std::string, nlohmann::json>> behaviours;
+
     std::vector<UiElementPlan> children;
 };
 

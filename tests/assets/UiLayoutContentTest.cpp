@@ -6,6 +6,7 @@
 #include "engine/ui/UiTextures.h"
 #include "framework/ui/UiLayout.h"
 #include "framework/ui/UiTheme.h"
+#include "game/ButtonSound.h"
 #include "game/GameScenes.h"
 #include "services/sdk/TestAdScreen.h"
 
@@ -36,7 +37,11 @@ std::set<std::string> ShippedLayouts() {
 
 class UiLayoutContentTest : public testsupport::EngineFixture {
 protected:
-    UiLayoutContentTest() { engine::Resources::ClearCache(); }
+    // The layouts name the game's own behaviours too (the button sound).
+    UiLayoutContentTest() {
+        engine::Resources::ClearCache();
+        ButtonSound::RegisterBehaviour();
+    }
     ~UiLayoutContentTest() override { engine::ui::UiTextures::Clear(); }
 };
 

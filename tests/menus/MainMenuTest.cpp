@@ -1,11 +1,15 @@
 #include "support/MenuDriver.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/CanvasManager.h"
+#include "game/AudioManager.h"
 #include "game/CurrencyType.h"
 #include "game/FighterTableView.h"
 #include "game/GameData.h"
 #include "game/GlobalInfo.h"
+#include "menus/LimitedEventManager.h"
 #include "menus/MainMenu.h"
 #include "menus/MessagePopup.h"
 
@@ -98,6 +102,7 @@ TEST_F(MainMenuTest, TheBackKeyAsksToQuitNoOnlyClosesTheQuestion) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->PopupTitleText->text, "Quit Game");
     EXPECT_EQ(popup->ContentText->text, "Do you want to exit game?");
+    driver.Screenshot("kiclash-quit-prompt.png");
     ASSERT_TRUE(driver.Tap("Popup/MessagePopup/ButtonNo"));
     EXPECT_FALSE(Corvane::UI::CanvasManager::I()->IsOpen(GlobalInfo::UIPopupMessage));
     EXPECT_TRUE(Corvane::UI::CanvasManager::I()->IsOpen(GlobalInfo::UIMenuMain));
@@ -112,6 +117,40 @@ TEST_F(MainMenuTest, QuitGameYesSavesTheProfileBeforeTheGameStops) {
     EXPECT_TRUE(driver.App().QuitRequested());
     ASSERT_TRUE(driver.Restart());
     EXPECT_EQ(GameData::I().GetSoftCurrency(), 77);
+}
+
+TEST_F(MainMenuTest, EachButtonSoundsOneClick) {
+    int clicks = AudioManager::I()->PlayCount(MenuSoundIndex::CLICK);
+    ASSERT_TRUE(driver.Tap("MainMenu/CasinoButton"));  // not built: the menu stays
+    EXPECT_EQ(AudioManager::I()->PlayCount(MenuSoundIndex::CLICK), clicks + 1);
+    ASSERT_TRUE(driver.Tap("MainMenu/SettingButton"));
+    EXPECT_EQ(AudioManager::I()->PlayCount(MenuSoundIndex::CLICK), clicks + 2);
+}
+
+// The winter event is a stand-in that never runs on its own; turned on, the menu opens in its look.
+class MainMenuEventTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LimitedEventManager::I().SetRunningForTests(true);
+        ASSERT_TRUE(driver.Start());
+    }
+    void TearDown() override { LimitedEventManager::I().SetRunningForTests(false); }
+
+    MenuDriver driver;
+};
+
+TEST_F(MainMenuEventTest, ARunningEventShowsTheWinterLookAndItsButtons) {
+    auto* menu = dynamic_cast<MainMenu*>(Corvane::UI::CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIMenuMain));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->BGImage->sprite.texture, menu->EventBG);
+    EXPECT_EQ(menu->MainButtons->sprite.texture, menu->EventMainButtons);
+    EXPECT_EQ(menu->IconADS->sprite.texture, menu->EventAdS);
+    EXPECT_EQ(menu->IconGift->sprite.texture, menu->EventIconGift);
+    EXPECT_EQ(engine::ui::RectTransform::Ensure(menu->IconGift->gameObject())->sizeDelta.x, 150);
+    for (auto* shown : {menu->BGSnowEvent.get(), menu->TaskEvent.get(), menu->IconBG.get()}) EXPECT_TRUE(shown->activeSelf()) << shown->name();
+    EXPECT_FALSE(menu->DailyTaskEvent->activeSelf()) << "no event gift is due";
+    EXPECT_NE(menu->EventBG, menu->OriginBG);
+    driver.Screenshot("kiclash-main-menu-event.png");
 }
 
 }  // namespace

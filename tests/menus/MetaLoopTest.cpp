@@ -61,7 +61,7 @@ TEST(MetaLoopTest, SettingsModeAndDifficultyChosenInTheMenusSurviveARestart) {
     ASSERT_TRUE(driver.Tap("MainMenu/SettingButton"));
     ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIPopupSetting));
     ASSERT_TRUE(driver.Tap("Popup/SettingPopup/SoundOn"));
-    ASSERT_TRUE(driver.Tap("Popup/SettingPopup/BackButton"));
+    ASSERT_TRUE(driver.Tap("Popup/SettingPopup/CloseButton"));
     EXPECT_FALSE(CanvasManager::I()->IsOpen(GlobalInfo::UIPopupSetting));
 
     ASSERT_TRUE(driver.Tap("MainMenu/StartButton"));

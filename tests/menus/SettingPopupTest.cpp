@@ -1,6 +1,5 @@
 #include "support/MenuDriver.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/input/Haptics.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -51,24 +50,20 @@ protected:
     }
     void TearDown() override { engine::Platform::SetUrlOpener(nullptr); }
 
-    static bool ClickPlaying() {
-        for (const auto& sound : AudioManager::I()->sounds)
-            if (sound.soundIndex == MenuSoundIndex::CLICK) return sound.source && sound.source->isPlaying();
-        return false;
-    }
+    static int Plays(MenuSoundIndex sound) { return AudioManager::I()->PlayCount(sound); }
 
     MenuDriver driver;
     std::vector<std::string> opened;
 };
 
 TEST_F(SettingPopupTest, SoundTurnedOffIsSilentAndTurnedOnClicksAndTheSwitchShowsTheSetting) {
-    driver.Tick(60);  // the opening click has ended
+    int clicks = Plays(MenuSoundIndex::CLICK);
     ASSERT_TRUE(driver.Tap("Popup/SettingPopup/SoundOn"));
     EXPECT_FALSE(GameData::I().GetSoundStatus());
-    EXPECT_FALSE(ClickPlaying());
+    EXPECT_EQ(Plays(MenuSoundIndex::CLICK), clicks);
     ASSERT_TRUE(driver.Tap("Popup/SettingPopup/SoundOff"));
     EXPECT_TRUE(GameData::I().GetSoundStatus());
-    EXPECT_TRUE(ClickPlaying());
+    EXPECT_EQ(Plays(MenuSoundIndex::CLICK), clicks + 1) << "one click, when the sound is back on";
     auto* popup = dynamic_cast<SettingPopup*>(CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIPopupSetting));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->SoundButton[0]->gameObject()->activeSelf());
@@ -85,17 +80,21 @@ TEST_F(SettingPopupTest, VibrationTurnedOnGivesOneLightPulseAndOffNone) {
     EXPECT_EQ(engine::Haptics::pulsesRequested(), before + 1);
 }
 
-TEST_F(SettingPopupTest, LinksOpenTheConfiguredAddressesAndBackCloses) {
+TEST_F(SettingPopupTest, LinksOpenTheConfiguredAddressesWithOneClickEachAndCloseGoesBack) {
+    int clicks = Plays(MenuSoundIndex::CLICK);
     for (const char* button : {"FanpageButton", "PrivatePolicyButton", "TermButton", "FeedbackButton"})
         ASSERT_TRUE(driver.Tap(std::string("Popup/SettingPopup/") + button));
+    EXPECT_EQ(Plays(MenuSoundIndex::CLICK), clicks + 4);
     const Links& links = Links::Current();
     ASSERT_EQ(opened.size(), 4u);
     EXPECT_EQ(opened[0], links.Fanpage);
     EXPECT_EQ(opened[1], links.PrivacyPolicy);
     EXPECT_EQ(opened[2], links.TermsOfUse);
     EXPECT_TRUE(opened[3].starts_with("mailto:" + links.FeedbackMail + "?subject=")) << opened[3];
-    ASSERT_TRUE(driver.Tap("Popup/SettingPopup/BackButton"));
+    int backs = Plays(MenuSoundIndex::BACK);
+    ASSERT_TRUE(driver.Tap("Popup/SettingPopup/CloseButton"));
     EXPECT_FALSE(CanvasManager::I()->IsOpen(GlobalInfo::UIPopupSetting));
+    EXPECT_EQ(Plays(MenuSoundIndex::BACK), backs + 1);
 }
 
 TEST(LinksTest, OnlyHttpsAndMailAddressesOpen) {
