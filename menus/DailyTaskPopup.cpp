@@ -49,7 +49,6 @@ void DailyTaskPopup::Start() {
         int id = row->MissionId;
         if (row->ClaimButton) mClicks.push_back(row->ClaimButton->onClick.Subscribe([this, id] { ClaimOffer(id); }));
     }
-    MenuWidgets::Show(Template, false);
     UpdateUI();
 }
 
@@ -90,7 +89,7 @@ void DailyTaskPopup::UpdateUI() {
         allClaimed = allClaimed && DailyTaskManager::I()->IsMissionClaimed(row->MissionId);
     }
     MenuWidgets::Show(RefreshTasks, allClaimed);
-    if (Template && Template->transform()->parent()) Template->transform()->parent()->gameObject()->SetActive(!allClaimed);
+    MenuWidgets::Show(RowList, !allClaimed);
 }
 
 void DailyTaskPopup::ClaimOffer(int missionId) {

@@ -36,8 +36,9 @@ public:
 
     DailyTaskPopup() { _UILayer = Corvane::UI::eUILayer::Popup; }
 
-    // The row every mission's row is copied from; its parent holds the rows.
-    engine::Ref<DailyTaskPopup_Item> Template;
+    // Holds one row per mission, made by the screen's template from its row part (the first row is the
+    // layout's own).
+    engine::Ref<engine::GameObject> RowList;
     engine::Ref<engine::ui::Button> RefreshTasks, BackButton;
     std::vector<engine::Ref<DailyTaskPopup_Item>> mItemList;  // in table order
 
@@ -60,10 +61,8 @@ public:
     void OnDisable() override { mUpdated = {}; }
 
 private:
-    void MakeRows();
     void UpdateRow(DailyTaskPopup_Item& row);
 
     std::vector<engine::Subscription> mClicks;
     engine::Subscription mUpdated;
-    bool mRowsMade = false;
 };

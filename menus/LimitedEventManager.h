@@ -15,7 +15,9 @@ public:
     LimitedEventManager() : PlaceholderSaveBlock("noelevent") {}
     static inline engine::Event<> EventOnCurrencyChanged;
     // The winter event's dates come with the event itself; until then it never runs.
-    bool IsActivateNow() const { return false; }
+    bool IsActivateNow() const { return mActiveForTests; }
+    // Tests run the screens as the event shows them.
+    void SetActiveForTests(bool active) { mActiveForTests = active; }
     // Starts the event (asked by the remote configuration); nothing when it runs already. The event's
     // calendar arrives with the event itself.
     void StartEvent() {}
@@ -33,4 +35,5 @@ public:
 
 private:
     int mEventCurrency = 0;
+    bool mActiveForTests = false;
 };

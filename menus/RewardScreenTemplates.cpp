@@ -50,19 +50,29 @@ void BindTaskRow(const UiLayoutView& view, const std::string& at, DailyTaskPopup
     row->TaskDescription = view.Get<Text>(at + "TaskDescription");
 }
 
-// One row per mission, in table order, made from the layout's row part beside the template row.
-void MakeTaskRows(DailyTaskPopup* popup, engine::Transform* under) {
+// One row per mission in table order: the layout's first row, then copies of its row part beside it.
+void MakeTaskRows(const UiLayoutView& view, DailyTaskPopup* popup) {
     auto layout = engine::Resources::LoadJson(kDailyTaskLayout);
     const auto& table = ConfigDataManager::configDailyMission;
-    if (!layout || !table || !under) return;
-    for (const auto& record : table->records) {
-        nlohmann::json document{{"parts", layout->value("parts", nlohmann::json::object())},
-                                {"root", {{"name", "Row" + std::to_string(record.id)}, {"use", "TaskRow"}}}};
-        UiLayoutView row = UiLayout::Build(document, kDailyTaskLayout, under);
-        if (!row.root()) continue;
-        auto* item = row.root()->AddComponent<DailyTaskPopup_Item>();
-        BindTaskRow(row, "", item);
-        item->MissionId = record.id;
+    engine::GameObject* first = view.Find("Panel/Rows/Row");
+    if (!layout || !table || !first) return;
+    for (std::size_t i = 0; i < table->records.size(); ++i) {
+        int id = table->records[i].id;
+        UiLayoutView built;
+        engine::GameObject* row = first;
+        std::string at = "Panel/Rows/Row/";
+        if (i > 0) {
+            nlohmann::json document{{"parts", layout->value("parts", nlohmann::json::object())},
+                                    {"root", {{"name", "Row"}, {"use", "TaskRow"}}}};
+            built = UiLayout::Build(document, kDailyTaskLayout, popup->RowList->transform());
+            row = built.root();
+            at.clear();
+        }
+        if (!row) continue;
+        auto* item = row->AddComponent<DailyTaskPopup_Item>();
+        BindTaskRow(i > 0 ? built : view, at, item);
+        row->SetName("Row" + std::to_string(id));
+        item->MissionId = id;
         popup->mItemList.emplace_back(item);
     }
 }
@@ -71,12 +81,8 @@ void BindDailyTaskPopup(const UiLayoutView& view) {
     auto* popup = view.root()->AddComponent<DailyTaskPopup>();
     popup->RefreshTasks = view.Get<Button>("Panel/RefreshTasks");
     popup->BackButton = view.Get<Button>("Panel/BackButton");
-    if (engine::GameObject* row = view.Find("Panel/Rows/Template")) {
-        auto* item = row->AddComponent<DailyTaskPopup_Item>();
-        BindTaskRow(view, "Panel/Rows/Template/", item);
-        popup->Template = item;
-        MakeTaskRows(popup, row->transform()->parent());
-    }
+    popup->RowList = view.Find("Panel/Rows");
+    if (popup->RowList) MakeTaskRows(view, popup);
 }
 
 void BindDailyGiftPopup(const UiLayoutView& view) {
