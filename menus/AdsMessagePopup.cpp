@@ -4,8 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/ConfigDataManager.h"
-#include "game/ConfigFighter.h"
 #include "menus/FighterPortraits.h"
 #include "menus/MenuWidgets.h"
 
@@ -34,8 +32,5 @@ void AdsMessagePopup::SetReward(RewardType type, int amount) {
     }
     ShowRewardGroup(true);
     for (std::size_t i = 0; i < AdsRewardImage.size(); ++i) MenuWidgets::Show(AdsRewardImage[i], i == static_cast<std::size_t>(type));
-    if (type != RewardType::CHARACTER) return;
-    const auto& table = ConfigDataManager::configFighter;
-    const ConfigFighterRecord* record = table ? table->GetRecord(amount) : nullptr;
-    if (record && AdsRewardImage[2]) AdsRewardImage[2]->sprite = FighterPortraits::AvatarFull(*record);
+    if (type == RewardType::CHARACTER) FighterPortraits::ShowAvatarFull(AdsRewardImage[2].get(), amount);
 }

@@ -7,8 +7,6 @@
 #include "engine/ui/Text.h"
 #include "game/AudioManager.h"
 #include "game/ConfigDailyReward.h"
-#include "game/ConfigDataManager.h"
-#include "game/ConfigFighter.h"
 #include "game/GlobalInfo.h"
 #include "menus/DailyTaskManager.h"
 #include "menus/FighterPortraits.h"
@@ -46,12 +44,7 @@ void DailyGiftPopup::ShowDay(DailyGiftItem& cell, int day, int claimed) {
     switch (reward->Type) {
         case RewardType::GOLD:
         case RewardType::DIAMOND: MenuWidgets::SetText(cell.RewardAmount[type], AmountLabel(reward->CurrentAmount())); break;
-        case RewardType::CHARACTER: {
-            const auto& table = ConfigDataManager::configFighter;
-            const ConfigFighterRecord* record = table ? table->GetRecord(reward->Amount) : nullptr;
-            if (record && cell.RewardImage[2]) cell.RewardImage[2]->sprite = FighterPortraits::AvatarFull(*record);
-            break;
-        }
+        case RewardType::CHARACTER: FighterPortraits::ShowAvatarFull(cell.RewardImage[2].get(), reward->Amount); break;
         default: engine::Log::Warning("DailyGiftPopup UNKNOW REWARD TYPE"); break;
     }
     bool last = day + 1 == static_cast<int>(mConfig->OriginReward.size());

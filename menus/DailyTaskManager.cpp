@@ -148,7 +148,8 @@ void DailyTaskManager::CheckReset() {
 
 const ConfigDailyMissionRecord* DailyTaskManager::Mission(int id) {
     const auto& table = ConfigDataManager::configDailyMission;
-    const ConfigDailyMissionRecord* record = table ? table->GetRecord(id) : nullptr;
+    if (!table) return nullptr;  // not loaded yet: its loading logs that
+    const ConfigDailyMissionRecord* record = table->GetRecord(id);
     if (!record) engine::Log::Error(kInvalidId);
     return record;
 }

@@ -86,7 +86,7 @@ public:
     void Start() override;
 
     static SaveGameData ParseSaveData(const std::string& data);
-    // The mission's record, or null (with the log line) when the table lacks it.
+    // The mission's record, or null (with the log line) when the loaded table lacks it.
     static const ConfigDailyMissionRecord* Mission(int id);
 
 private:

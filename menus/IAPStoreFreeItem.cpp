@@ -22,19 +22,17 @@ void IAPStoreFreeItem::Start() {
     UpdateUI();
 }
 
-double IAPStoreFreeItem::SecondsLeft() const {
-    if (!Gives(FreeRewardType)) return 0;
+Corvane::DateTime IAPStoreFreeItem::NextFreeTime() const {
     const GameData& data = GameData::I();
-    Corvane::DateTime next = FreeRewardType == RewardType::GOLD ? data.NextFreeGoldTime() : data.NextFreeDiamondTime();
-    return std::max(0.0, (next - Corvane::Utility::GetCurrentTime()).TotalSeconds());
+    return FreeRewardType == RewardType::GOLD ? data.NextFreeGoldTime() : data.NextFreeDiamondTime();
 }
 
-bool IAPStoreFreeItem::IsReady() const {
-    if (!Gives(FreeRewardType)) return false;
-    const GameData& data = GameData::I();
-    Corvane::DateTime next = FreeRewardType == RewardType::GOLD ? data.NextFreeGoldTime() : data.NextFreeDiamondTime();
-    return next <= Corvane::Utility::GetCurrentTime();
+double IAPStoreFreeItem::SecondsLeft() const {
+    if (!Gives(FreeRewardType)) return 0;
+    return std::max(0.0, (NextFreeTime() - Corvane::Utility::GetCurrentTime()).TotalSeconds());
 }
+
+bool IAPStoreFreeItem::IsReady() const { return Gives(FreeRewardType) && NextFreeTime() <= Corvane::Utility::GetCurrentTime(); }
 
 void IAPStoreFreeItem::UpdateUI() {
     bool ready = IsReady();

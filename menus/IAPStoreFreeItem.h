@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "framework/DateTime.h"
 #include "framework/ui/BaseUIComp.h"
 #include "menus/RewardData.h"
 
@@ -37,5 +38,6 @@ public:
     void Update() override;
 
 private:
+    Corvane::DateTime NextFreeTime() const;
     engine::Subscription mClick;
 };

@@ -1,16 +1,13 @@
 #include "menus/RewardEventPopup.h"
 
-void RewardEventPopup::Init(const Corvane::UI::UIParams& initParams) {
-    BaseUIMenu::Init(initParams);
-    int type = 0, amount = 0;
-    ReadParams(initParams, type, amount);
+// Tokens use the gold picture slot and the first amount label of the event's layout.
+bool RewardEventPopup::ShowReward(int type, int amount) {
     switch (static_cast<RewardEventType>(type)) {
         case RewardEventType::TOKEN:
             ShowPicture(GoldBigIcon, GoldSprites, PictureTier(RewardType::TOKEN, amount));
             ShowAmount(0, amount);
-            break;
-        case RewardEventType::CHARACTER: ShowFighter(amount); break;
-        default: RefuseType(); return;
+            return true;
+        case RewardEventType::CHARACTER: ShowFighter(amount); return true;
+        default: return false;
     }
-    ShowGroup(static_cast<std::size_t>(type));
 }

@@ -8,6 +8,6 @@
 #include "menus/RewardPopup.h"
 
 class RewardEventPopup : public RewardPopup {
-public:
-    void Init(const Corvane::UI::UIParams& initParams) override;
+protected:
+    bool ShowReward(int type, int amount) override;
 };

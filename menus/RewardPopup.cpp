@@ -6,8 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/AudioManager.h"
-#include "game/ConfigDataManager.h"
-#include "game/ConfigFighter.h"
 #include "menus/FighterPortraits.h"
 #include "menus/MenuWidgets.h"
 
@@ -69,6 +67,14 @@ void RewardPopup::Init(const UIParams& initParams) {
     BaseUIMenu::Init(initParams);
     int type = 0, amount = 0;
     ReadParams(initParams, type, amount);
+    if (!ShowReward(type, amount)) {
+        RefuseType();
+        return;
+    }
+    ShowGroup(static_cast<std::size_t>(type));
+}
+
+bool RewardPopup::ShowReward(int type, int amount) {
     switch (static_cast<RewardType>(type)) {
         case RewardType::GOLD:
             ShowPicture(GoldBigIcon, GoldSprites, PictureTier(RewardType::GOLD, amount));
@@ -83,9 +89,9 @@ void RewardPopup::Init(const UIParams& initParams) {
             ShowAmount(4, amount);
             break;
         case RewardType::CHARACTER: ShowFighter(amount); break;
-        default: RefuseType(); return;
+        default: return false;
     }
-    ShowGroup(static_cast<std::size_t>(type));
+    return true;
 }
 
 void RewardPopup::ShowGroup(std::size_t type) {
@@ -101,11 +107,9 @@ void RewardPopup::ShowAmount(std::size_t label, int amount) {
 }
 
 void RewardPopup::ShowFighter(int id) {
-    const auto& table = ConfigDataManager::configFighter;
-    const ConfigFighterRecord* record = table ? table->GetRecord(id) : nullptr;
-    if (!record) engine::Log::Warning("Reward popup: no fighter {}", id);
-    if (record && CharacterIcon) CharacterIcon->sprite = FighterPortraits::AvatarFull(*record);
-    MenuWidgets::Show(CharacterIcon, record != nullptr);
+    bool known = FighterPortraits::ShowAvatarFull(CharacterIcon.get(), id);
+    if (!known) engine::Log::Warning("Reward popup: no fighter {}", id);
+    MenuWidgets::Show(CharacterIcon, known);
 }
 
 void RewardPopup::RefuseType() {

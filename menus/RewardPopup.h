@@ -49,8 +49,10 @@ public:
     void HandleSafeChoice() override { Pop(); }
 
 protected:
-    // The entries every reward popup reads; false (with the log line) when some are missing.
+    // The entries every reward popup reads; false when the type is missing.
     bool ReadParams(const Corvane::UI::UIParams& params, int& type, int& amount);
+    // Shows the picture and amount of a type; false for a type this popup cannot show.
+    virtual bool ShowReward(int type, int amount);
     void ShowGroup(std::size_t type);
     void ShowPicture(const engine::Ref<engine::ui::Image>& image, const Sprites& sprites, int tier);
     void ShowAmount(std::size_t label, int amount);

@@ -20,6 +20,7 @@
 #include "game/GameManager.h"
 #include "game/GameScenes.h"
 #include "game/GlobalInfo.h"
+#include "menus/MessagePopup.h"
 #include "menus/PolicyPopup.h"
 #include "menus/StoryModeMenu.h"
 
@@ -176,7 +177,17 @@ bool MatchDriver::LeaveResult(bool claim, int maxFrames) {
     } else if (auto* lose = dynamic_cast<LosePopup*>(popup)) {
         lose->OnMenu();
     }
-    return StepUntil([this] { return BackOnMenus(); }, maxFrames);
+    // The player closes the reward popups a claim opens; the way back waits for them.
+    return StepUntil([this] {
+        AnswerRewardPopups();
+        return BackOnMenus();
+    }, maxFrames);
+}
+
+void MatchDriver::AnswerRewardPopups() {
+    for (const char* id : {GlobalInfo::UIPopupReward, GlobalInfo::UIPopupRewardEvent})
+        if (auto* popup = CanvasManager::I()->IsSpecificUIShown(id)) popup->Pop();
+    if (auto* offer = dynamic_cast<MessagePopup*>(CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIPopupAdsMessage))) offer->OnNo();
 }
 
 bool MatchDriver::BackOnMenus() const {
