@@ -58,7 +58,7 @@ protected:
     }
     // Closes the reward popups a claim opened, as the player does.
     void CloseRewards() {
-        for (int i = 0; i < 4 && Open<RewardPopup>(GlobalInfo::UIPopupReward); ++i) driver.Tap("Popup/RewardPopup/CloseButton");
+        for (int i = 0; i < 8 && Open<RewardPopup>(GlobalInfo::UIPopupReward); ++i) driver.Tap("Popup/RewardPopup/CloseButton");
     }
 };
 
@@ -166,6 +166,30 @@ TEST_F(DailyTaskTest, TheMissionPopupShowsProgressAndOffersTheDoubledClaimFirst)
     EXPECT_EQ(GameData::I().GetSoftCurrency() - gold, 200);
     EXPECT_TRUE(first.ClaimedText->gameObject()->activeSelf());
     CloseRewards();
+}
+
+TEST_F(DailyTaskTest, WithEveryMissionClaimedOnlyTheRefreshShowsAndAWatchedVideoBringsThemBack) {
+    for (int id = 1; id <= 4; ++id) {
+        MissionTable::Complete(id);
+        ASSERT_TRUE(Tasks().ClaimMisson(id, 1));
+    }
+    ASSERT_TRUE(Tasks().ClaimMisson(5, 1)) << "four claims complete mission 5";
+    CloseRewards();
+    auto* popup = Push<DailyTaskPopup>(GlobalInfo::UIPopupDailyTask);
+    ASSERT_NE(popup, nullptr);
+    driver.Tick();
+    EXPECT_TRUE(popup->RefreshTasks->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->RowList->activeSelf());
+    VideoReady(true);
+    popup->ShowAdsRefreshTask();
+    PlayVideo(false);
+    EXPECT_TRUE(Tasks().IsMissionClaimed(1)) << "a video closed early changes nothing";
+    popup->ShowAdsRefreshTask();
+    PlayVideo(true);
+    EXPECT_FALSE(Tasks().IsMissionClaimed(1));
+    EXPECT_EQ(Tasks().GetMissionProgress(5), 0);
+    EXPECT_FALSE(popup->RefreshTasks->gameObject()->activeSelf());
+    EXPECT_TRUE(popup->RowList->activeSelf());
 }
 
 class DayChangeTest : public DailyTaskTest {

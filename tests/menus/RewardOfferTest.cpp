@@ -12,6 +12,7 @@
 #include "menus/AdsGiftPopup.h"
 #include "menus/DailyTaskManager.h"
 #include "menus/DailyTaskPopup.h"
+#include "menus/FreeMoneyNotification.h"
 #include "menus/IAPStoreAdsItem.h"
 #include "menus/IAPStoreFreeItem.h"
 #include "menus/MainMenu.h"
@@ -142,6 +143,17 @@ TEST_F(RewardOfferTest, AFreeItemCountsDownOnTheDeviceClockAndClaimsOnlyWhenRead
     driver.Tick();
     EXPECT_EQ(item->ButtonText->text, "CLAIM");
     EXPECT_TRUE(item->PackButton->interactable);
+}
+
+TEST_F(RewardOfferTest, TheShopBadgeLightsWhileFreeGoldOrDiamondsWait) {
+    auto* menu = Open<MainMenu>(GlobalInfo::UIMenuMain);
+    auto* badge = menu->gameObject()->GetComponentsInChildren<FreeMoneyNotification>().front();
+    auto* image = badge->GetComponent<engine::ui::Image>();
+    EXPECT_TRUE(image->enabled()) << "a returning player's timers have run out";
+    GameData::I().UseFreeGold(IAPStoreFreeItem::FreeGoldCooldownTime);
+    GameData::I().UseFreeDiamond(IAPStoreFreeItem::FreeDiamondCooldownTime);
+    driver.TickSeconds(FreeMoneyNotification::kCheckSeconds + 0.5f);
+    EXPECT_FALSE(image->enabled());
 }
 
 TEST_F(RewardOfferTest, AdvertItemsShowTheirBaseAndBonusAndPayThreeTimesTheBase) {
