@@ -18,6 +18,7 @@
 #include "game/GameManager.h"
 #include "game/GlobalInfo.h"
 #include "fighters/FighterTemplates.h"
+#include "menus/DailyTaskManager.h"
 #include "menus/MenuTemplates.h"
 #include "skills/EffectTemplates.h"
 #include "skills/SkillTemplates.h"
@@ -54,6 +55,7 @@ void BuildMenuScene(engine::Scene&) {
     Place<GameRemoteConfig>("GameRemoteConfig");
     Place<Corvane::BackendService::PushMessaging>("PushMessaging");
     Place<AudioManager>("AudioManager");
+    Place<DailyTaskManager>("DailyTaskManager");
     Place<GameManager>("GameManager");
     TutorialCanvasTemplate::Place();
     Place<TutorialManager>("TutorialManager");

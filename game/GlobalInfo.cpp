@@ -10,6 +10,7 @@ void GlobalInfo::Awake() {
     if (auto story = engine::Resources::Load<ConfigStoryMode>(ConfigStoryModePath)) _ConfigStoryMode = story;
     _ConfigStoryMode->SetID();
     if (auto modes = engine::Resources::Load<ConfigGameModes>(ConfigGameModePath)) _ConfigGameMode = modes;
+    if (auto calendar = engine::Resources::Load<ConfigDailyReward>(ConfigDailyRewardPath)) _ConfigDailyReward = calendar;
 }
 
 const ConfigGameMode& GlobalInfo::GetConfigGameMode(GameMode mode) const {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "framework/Singleton.h"
+#include "game/ConfigDailyReward.h"
 #include "game/ConfigGameMode.h"
 #include "game/ConfigStoryMode.h"
 
@@ -72,6 +73,7 @@ public:
     // Configuration asset paths.
     static constexpr const char* ConfigStoryModePath = "Config/StoryMode";
     static constexpr const char* ConfigGameModePath = "Config/GameMode";
+    static constexpr const char* ConfigDailyRewardPath = "Config/DailyReward";
 
     // The picture of a reward type (generated with the theme); none for a fighter, which shows its portrait.
     static std::string_view RewardIcon(RewardType type);
@@ -81,8 +83,11 @@ public:
     const ConfigStoryMode* GetConfigStoryMode() const { return _ConfigStoryMode.get(); }
     // The mode's entry; an empty one (no reward) when the asset lacks it.
     const ConfigGameMode& GetConfigGameMode(GameMode mode) const;
+    // Never null: empty calendars when the asset is missing.
+    const ConfigDailyReward* GetConfigDailyReward() const { return _ConfigDailyReward.get(); }
 
 private:
     std::shared_ptr<ConfigStoryMode> _ConfigStoryMode = std::make_shared<ConfigStoryMode>();
     std::shared_ptr<ConfigGameModes> _ConfigGameMode = std::make_shared<ConfigGameModes>();
+    std::shared_ptr<ConfigDailyReward> _ConfigDailyReward = std::make_shared<ConfigDailyReward>();
 };

@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/ConfigDataManager.h"
-#include "game/ConfigFighter.h"
 #include "menus/FighterPortraits.h"
 
 void FighterMessagePopup::Init(const Corvane::UI::UIParams& initParams) {
@@ -12,9 +10,5 @@ void FighterMessagePopup::Init(const Corvane::UI::UIParams& initParams) {
 }
 
 void FighterMessagePopup::SetCharacter(int id) {
-    const auto& table = ConfigDataManager::configFighter;
-    const ConfigFighterRecord* record = table ? table->GetRecord(id) : nullptr;
-    if (!record || !CharacterIcon) return;
-    CharacterIcon->sprite = FighterPortraits::AvatarFull(*record);
-    CharacterIcon->gameObject()->SetActive(true);
+    if (CharacterIcon && FighterPortraits::ShowAvatarFull(CharacterIcon.get(), id)) CharacterIcon->gameObject()->SetActive(true);
 }

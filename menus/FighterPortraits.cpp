@@ -10,6 +10,7 @@
 #include "engine/ui/UiTextures.h"
 #include "fighters/CharacterInfo.h"
 #include "framework/anim/SkeletonAssetLoader.h"
+#include "game/ConfigDataManager.h"
 #include "game/ConfigFighter.h"
 #include "game/GameConfig.h"
 
@@ -210,3 +211,11 @@ Vector2 FullPivot(const ConfigFighterRecord& record) {
 }
 
 }  // namespace FighterPortraits
+
+bool FighterPortraits::ShowAvatarFull(engine::ui::Image* image, int id) {
+    const auto& table = ConfigDataManager::configFighter;
+    const ConfigFighterRecord* record = table ? table->GetRecord(id) : nullptr;
+    if (!record) return false;
+    if (image) image->sprite = AvatarFull(*record);
+    return true;
+}

@@ -17,6 +17,8 @@ inline constexpr engine::Vector2 kFullSize{240, 400};
 // colour when the fighter's skeleton does not load.
 engine::ui::UiSprite Avatar(const ConfigFighterRecord& record);
 engine::ui::UiSprite AvatarFull(const ConfigFighterRecord& record);
+// The full picture of the fighter table's id into the image; false (image untouched) for an unknown id.
+bool ShowAvatarFull(engine::ui::Image* image, int id);
 // Where the neck sits in the full-body picture, as fractions of its size: the point a small slot centres.
 engine::Vector2 FullPivot(const ConfigFighterRecord& record);
 

@@ -14,9 +14,10 @@ class LimitedEventManager : public Corvane::Singleton<LimitedEventManager>, publ
 public:
     LimitedEventManager() : PlaceholderSaveBlock("noelevent") {}
     static inline engine::Event<> EventOnCurrencyChanged;
-    // The winter event's dates come with the event itself; until then it runs only where a test turns it on.
-    bool IsActivateNow() const { return mRunningForTests; }
-    void SetRunningForTests(bool running) { mRunningForTests = running; }
+    // The winter event's dates come with the event itself; until then it never runs.
+    bool IsActivateNow() const { return mActiveForTests; }
+    // Tests run the screens as the event shows them.
+    void SetActiveForTests(bool active) { mActiveForTests = active; }
     // Starts the event (asked by the remote configuration); nothing when it runs already. The event's
     // calendar arrives with the event itself.
     void StartEvent() {}
@@ -34,5 +35,5 @@ public:
 
 private:
     int mEventCurrency = 0;
-    bool mRunningForTests = false;
+    bool mActiveForTests = false;
 };

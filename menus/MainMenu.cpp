@@ -55,6 +55,11 @@ void MainMenu::SetCurrentBonusPromoStatus(PromoBonusType promoType, bool status)
     if (Index(promoType) < sCurrentBonusStatus.size()) sCurrentBonusStatus[Index(promoType)] = status;
 }
 
+void MainMenu::EndAdsDiamondPromo() {
+    SetCurrentBonusPromoStatus(Kind::AdsDiamond, false);
+    if (auto* menu = dynamic_cast<MainMenu*>(Corvane::UI::CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIMenuMain))) menu->UpdatePromoBonus();
+}
+
 MainMenu::PromoBonusType MainMenu::ChoosePromo(const PromoFacts& facts, const std::array<bool, kPromoStatusCount>& status) {
     if (facts.dailyReward) return Kind::DailyReward;
     if (facts.freeGoldReady) return Kind::FreeCoin;
@@ -90,7 +95,7 @@ MainMenu::PromoFacts MainMenu::CurrentPromoFacts() {
     GameData& data = GameData::I();
     Corvane::DateTime now = Corvane::Utility::GetCurrentTime();
     PromoFacts facts;
-    facts.dailyReward = DailyTaskManager::HasDailyReward();
+    facts.dailyReward = DailyTaskManager::I()->HasDailyReward();
     facts.freeGoldReady = data.NextFreeGoldTime() <= now;
     facts.freeDiamondReady = data.NextFreeDiamondTime() <= now;
     facts.videoReady = Corvane::Ads::AdsManager::I()->IsRewardAvailable();

@@ -59,6 +59,8 @@ public:
     PromoBonusType mCurrentBonusPromoType = PromoBonusType::NUM;
 
     static void SetCurrentBonusPromoStatus(PromoBonusType promoType, bool status);
+    // After a diamond video elsewhere: the offer stops for the run and an open main menu chooses again.
+    static void EndAdsDiamondPromo();
     static PromoBonusType ChoosePromo(const PromoFacts& facts, const std::array<bool, kPromoStatusCount>& status);
     // The label of a kind, and whether it goes to the advert label.
     static const char* PromoText(PromoBonusType kind);

@@ -11,6 +11,8 @@
 #include "framework/ui/UiLayout.h"
 #include "game/ButtonSound.h"
 #include "menus/BattleScreenTemplates.h"
+#include "menus/DailyTaskNotification.h"
+#include "menus/FreeMoneyNotification.h"
 #include "menus/FlashScreen.h"
 #include "menus/FighterMessagePopup.h"
 #include "menus/GameModeMenu.h"
@@ -19,6 +21,7 @@
 #include "menus/TopBar.h"
 #include "menus/PolicyPopup.h"
 #include "menus/RatePopup.h"
+#include "menus/RewardScreenTemplates.h"
 #include "menus/SettingPopup.h"
 
 #include <algorithm>
@@ -103,15 +106,8 @@ void BindMainMenu(const UiLayoutView& view) {
     for (const char* kind : {"DailyReward", "FreeCoin", "FreeDiamond", "AdsDiamond", "AdsCharacter", "AdsGift"})
         if (auto* picture = Object(view, std::string("PromoBonusArea/PromoBonusButton/PromoTypeImage/") + kind)) menu->PromoTypeImage.emplace_back(picture);
     BindTopBar(view, "TopBar");
-}
-
-// The message box's elements, the same in every layout that is one.
-void BindMessageBox(const UiLayoutView& view, MessagePopup* popup) {
-    popup->PopupTitleText = view.Get<Text>("Panel/TitleBar/Title");
-    popup->ContentText = view.Get<Text>("Panel/Content");
-    popup->ButtonOk = view.Get<Button>("Panel/ButtonOk");
-    popup->ButtonNo = view.Get<Button>("Panel/ButtonNo");
-    popup->ButtonYes = view.Get<Button>("Panel/ButtonYes");
+    if (auto* badge = Object(view, "MainButtons/DailyTaskBadge")) badge->AddComponent<DailyTaskNotification>();
+    if (auto* badge = Object(view, "MainButtons/ShopBadge")) badge->AddComponent<FreeMoneyNotification>();
 }
 
 void BindSettingPopup(const UiLayoutView& view) {
@@ -154,6 +150,14 @@ void BindGameModeMenu(const UiLayoutView& view) {
 
 }  // namespace
 
+void BindMessageBox(const UiLayoutView& view, MessagePopup* popup) {
+    popup->PopupTitleText = view.Get<Text>("Panel/TitleBar/Title");
+    popup->ContentText = view.Get<Text>("Panel/Content");
+    popup->ButtonOk = view.Get<Button>("Panel/ButtonOk");
+    popup->ButtonNo = view.Get<Button>("Panel/ButtonNo");
+    popup->ButtonYes = view.Get<Button>("Panel/ButtonYes");
+}
+
 void RegisterMenuTemplates() {
     ButtonSound::RegisterBehaviour();
     using Corvane::UI::UiLayout;
@@ -180,4 +184,5 @@ void RegisterMenuTemplates() {
     UiLayout::RegisterScreen("UI/Popup/SettingPopup", BindSettingPopup);
     UiLayout::RegisterScreen("UI/GameModeMenu", BindGameModeMenu);
     BattleScreenTemplates::Register();
+    RewardScreenTemplates::Register();
 }

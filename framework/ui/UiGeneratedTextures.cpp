@@ -23,6 +23,7 @@ using engine::Color;
 using engine::TextureFactory;
 
 constexpr int kLargestSide = 2048;
+constexpr int kLargestPile = 36;
 
 struct Recipe {
     const json& entry;
@@ -62,6 +63,7 @@ std::shared_ptr<const engine::Texture> Make(const Recipe& recipe) {
     }
     if (kind == "circle") return TextureFactory::Circle(size->first, *color, recipe.entry.value("softness", 0.0f));
     if (kind == "ring") return RingTexture(size->first, std::clamp(recipe.entry.value("band", 0.1f), 0.0f, 1.0f));
+    if (kind == "pile") return PileTexture(size->first, size->second, *color, std::clamp(recipe.entry.value("count", 1), 1, kLargestPile));
     if (kind == "noise")
         return TextureFactory::Noise(size->first, size->second, recipe.entry.value("seed", 1u), std::max(1.0f, recipe.entry.value("cell", 8.0f)),
                                      *from, *to);
@@ -82,6 +84,36 @@ std::shared_ptr<const engine::Texture> RingTexture(int diameter, float band) {
             pixels[static_cast<std::size_t>(y * diameter + x)] = engine::Color32::From({1, 1, 1, coverage});
         }
     return engine::Texture::Create(diameter, diameter, std::move(pixels), "ring");
+}
+
+// Coins in rows, the widest at the bottom, each a disc with a darker rim; the pile fills the width.
+std::shared_ptr<const engine::Texture> PileTexture(int width, int height, engine::Color color, int count) {
+    int bottom = 1;
+    while (bottom * (bottom + 1) / 2 < count) ++bottom;
+    float diameter = std::min(static_cast<float>(width) / static_cast<float>(bottom), static_cast<float>(height));
+    float radius = diameter * 0.5f, step = diameter * 0.7f;
+    engine::Color rim{color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, color.a};
+    std::vector<engine::Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), engine::Color32{255, 255, 255, 0});
+    auto coin = [&](float cx, float cy) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
+                float d = std::sqrt(dx * dx + dy * dy);
+                float coverage = engine::Mathf::Clamp01(radius - d);
+                if (coverage <= 0) continue;
+                engine::Color fill = d > radius * 0.78f ? rim : color;
+                auto& pixel = pixels[static_cast<std::size_t>(y * width + x)];
+                pixel = engine::Color32::From({fill.r, fill.g, fill.b, std::max(coverage, pixel.a / 255.0f)});
+            }
+    };
+    int left = count;
+    for (int row = 0; left > 0; ++row) {
+        int inRow = std::min(left, bottom - row);
+        float start = (static_cast<float>(width) - static_cast<float>(inRow) * diameter) * 0.5f + radius;
+        for (int i = 0; i < inRow; ++i) coin(start + static_cast<float>(i) * diameter, static_cast<float>(height) - radius - static_cast<float>(row) * step);
+        left -= inRow;
+    }
+    return engine::Texture::Create(width, height, std::move(pixels), "pile");
 }
 
 void RegisterGeneratedTextures(const json& recipes, std::string_view file, const UiTheme& theme) {

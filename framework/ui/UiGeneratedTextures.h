@@ -2,6 +2,8 @@
 // The textures a layout file draws for itself ("textures" in UiLayout.h), registered as UI textures under
 // their names the first time a layout names them; a recipe that does not parse logs one line and is skipped.
 
+#include "engine/core/Math.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
@@ -19,5 +21,7 @@ void RegisterGeneratedTextures(const nlohmann::json& recipes, std::string_view f
 
 // A white ring whose band is this share of the radius, with smooth edges.
 std::shared_ptr<const engine::Texture> RingTexture(int diameter, float band);
+// `count` coins of the colour heaped in rows, the widest row at the bottom.
+std::shared_ptr<const engine::Texture> PileTexture(int width, int height, engine::Color color, int count);
 
 }  // namespace Corvane::UI

@@ -22,6 +22,7 @@
 #include "menus/StoryModeMenu.h"
 #include "menus/TournamentManager.h"
 #include "services/AdsManager.h"
+#include "support/MatchDriver.h"
 #include "support/ScriptedServices.h"
 
 #include <string>
@@ -70,7 +71,12 @@ protected:
         ScriptedServices::Advert()->rewardedVideoAvailable = ready;
     }
     bool BackOnMenus() {
-        if (!TickUntil([] { return !MatchExit::IsRunning(); }, 600) || BattleMenu::I()) return false;
+        // The player closes the reward popup a claim opens; the way back waits for it.
+        auto closed = [] {
+            testsupport::MatchDriver::AnswerRewardPopups();
+            return !MatchExit::IsRunning();
+        };
+        if (!TickUntil(closed, 600) || BattleMenu::I()) return false;
         auto* top = CanvasManager::I()->GetCurrentMenu(eUILayer::Popup);
         return top && top->_UILayer == eUILayer::Menu;
     }

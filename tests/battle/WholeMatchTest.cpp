@@ -150,7 +150,10 @@ TEST(WholeMatchTest, AfterEachResultTheGameIsBackOnTheMenusReadyForAnotherMatchA
     auto leftForTheVersusScreen = [&driver](const std::function<void()>& click) {
         engine::Ref<BattleManager> finished(BattleManager::I());
         click();
-        EXPECT_TRUE(driver.StepUntil([&driver] { return !driver.OpenPopup() && !MatchExit::IsRunning(); }, 600));
+        EXPECT_TRUE(driver.StepUntil([&driver] {
+            testsupport::MatchDriver::AnswerRewardPopups();  // a first clear's reward
+            return !driver.OpenPopup() && !MatchExit::IsRunning();
+        }, 600));
         EXPECT_FALSE(finished);
         EXPECT_EQ(BattleMenu::I(), nullptr);
         EXPECT_TRUE(CanvasManager::I()->IsOpen("PreBattle"));

@@ -131,10 +131,10 @@ TEST_F(MainMenuTest, EachButtonSoundsOneClick) {
 class MainMenuEventTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LimitedEventManager::I().SetRunningForTests(true);
+        LimitedEventManager::I().SetActiveForTests(true);
         ASSERT_TRUE(driver.Start());
     }
-    void TearDown() override { LimitedEventManager::I().SetRunningForTests(false); }
+    void TearDown() override { LimitedEventManager::I().SetActiveForTests(false); }
 
     MenuDriver driver;
 };

@@ -47,12 +47,12 @@ TEST(MetaLoopTest, ButtonsOfScreensNotBuiltYetLogOnceAndLeaveTheMainMenuOpen) {
         if (text.ends_with("not built")) lines.emplace_back(text);
     });
     for (int i = 0; i < 2; ++i) {
-        for (const char* button : {"MainMenu/ShopButton", "MainMenu/CasinoButton", "MainMenu/DailyTask"}) {
+        for (const char* button : {"MainMenu/ShopButton", "MainMenu/CasinoButton"}) {
             ASSERT_TRUE(driver.Tap(button));
             EXPECT_TRUE(CanvasManager::I()->IsOpen(GlobalInfo::UIMenuMain)) << button;
         }
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{"ShopMenu not built", "CasinoMenu not built", "Popup/DailyTaskPopup not built"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"ShopMenu not built", "CasinoMenu not built"}));
 }
 
 TEST(MetaLoopTest, SettingsModeAndDifficultyChosenInTheMenusSurviveARestart) {

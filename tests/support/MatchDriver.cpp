@@ -181,7 +181,17 @@ bool MatchDriver::LeaveResult(bool claim, int maxFrames) {
     } else if (auto* lose = dynamic_cast<LosePopup*>(popup)) {
         lose->OnMenu();
     }
-    return StepUntil([this] { return BackOnMenus(); }, maxFrames);
+    // The player closes the reward popups a claim opens; the way back waits for them.
+    return StepUntil([this] {
+        AnswerRewardPopups();
+        return BackOnMenus();
+    }, maxFrames);
+}
+
+void MatchDriver::AnswerRewardPopups() {
+    for (const char* id : {GlobalInfo::UIPopupReward, GlobalInfo::UIPopupRewardEvent})
+        if (auto* popup = CanvasManager::I()->IsSpecificUIShown(id)) popup->Pop();
+    if (auto* offer = dynamic_cast<MessagePopup*>(CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIPopupAdsMessage))) offer->OnNo();
 }
 
 bool MatchDriver::BackOnMenus() const {

@@ -58,6 +58,8 @@ public:
     // menus are back; true when they are.
     bool LeaveResult(bool claim, int maxFrames);
     // Scene 1 is gone with everything in it, no way back runs, and a menu of the Menu layer is on top.
+    // As a player does: closes an open reward popup (its callback runs) and answers No to a video offer.
+    static void AnswerRewardPopups();
     bool BackOnMenus() const;
     // Steps until the condition holds or the frames run out.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames);

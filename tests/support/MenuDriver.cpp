@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTextures.h"
+#include "engine/platform/ScriptedHttpClient.h"
+#include "framework/TimeServer.h"
 #include "framework/Utility.h"
 #include "framework/save/SaveGameManager.h"
 #include "framework/ui/CanvasManager.h"
@@ -82,10 +84,17 @@ MenuDriver::~MenuDriver() {
     EXPECT_TRUE(errors_.empty()) << "first error: " << (errors_.empty() ? "" : errors_.front());
 }
 
+void MenuDriver::UseNetworkTime(std::int64_t unixSeconds) { networkTime_ = unixSeconds; }
+
 void MenuDriver::Launch() {
     run_ = std::make_unique<Run>();
     RegisterGameScenes();
     engine::SceneManager::LoadScene(kMenuSceneIndex);
+    if (!networkTime_ || !Corvane::TimeServer::I()) return;
+    auto client = std::make_shared<engine::ScriptedHttpClient>();
+    // The first service of the game environment's hosts.
+    client->Answer("http://127.0.0.1:9/api/ip", 200, "{\"unixtime\": " + std::to_string(*networkTime_) + "}");
+    Corvane::TimeServer::I()->UseHttpClient(client);
 }
 
 void MenuDriver::Stop() {
@@ -113,6 +122,11 @@ engine::Application& MenuDriver::App() { return *run_->app; }
 
 void MenuDriver::Tick(int frames) {
     for (int i = 0; i < frames; ++i) run_->app->Tick(kStep);
+}
+
+void MenuDriver::TickSeconds(float seconds) {
+    constexpr float kCoarseStep = 0.25f;
+    for (float passed = 0; passed < seconds; passed += kCoarseStep) run_->app->Tick(kCoarseStep);
 }
 
 bool MenuDriver::WaitOpen(const std::string& id, int maxFrames) {

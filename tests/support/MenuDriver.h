@@ -9,7 +9,9 @@
 #include "support/GameEnvironment.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,8 @@ public:
     MenuDriver(const MenuDriver&) = delete;
     MenuDriver& operator=(const MenuDriver&) = delete;
 
+    // The first time service answers with this time, from the next start on (else none ever answers).
+    void UseNetworkTime(std::int64_t unixSeconds);
     // Starts the game and waits for the main menu; false when it never came.
     bool Start();
     // Stops the game as a player closing it does (nothing is saved but what the game saved), then starts it
@@ -41,11 +45,15 @@ public:
     // Ticks until the menu is open; false when it did not open.
     bool WaitOpen(const std::string& id, int maxFrames = kWaitFrames);
     void Tick(int frames = 1);
+    // Game time passes in quarter-second frames, for the game's minute-long waits.
+    void TickSeconds(float seconds);
     // Written for people to look at, into the test's temporary folder.
     bool Screenshot(const std::string& file);
 
     engine::Application& App();
     const std::vector<std::string>& Errors() const { return errors_; }
+    // Forgets the errors a test caused on purpose.
+    void ClearErrors() { errors_.clear(); }
 
 private:
     struct Run;
@@ -54,6 +62,7 @@ private:
 
     GameEnvironment environment_{"kiclash-menus-"};
     std::unique_ptr<Run> run_;
+    std::optional<std::int64_t> networkTime_;
     engine::Log::ListenerHandle listener_;
     std::vector<std::string> errors_;
 };
