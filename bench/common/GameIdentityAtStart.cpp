@@ -1,0 +1,6 @@
+// Every benchmark runs as the game, before its main starts.
+#include "game/GameIdentity.h"
+
+namespace {
+[[maybe_unused]] const bool kInstalled = (InstallGameIdentity(), true);
+}
