@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kDeviceFile = "device-id";
 constexpr std::size_t kDeviceFileLimit = 4096;
-float gDpi = 96.0f;
+float gDpi = Platform::kDefaultDpi;
 std::string gMachineIdPath = "/etc/machine-id";
 std::function<bool(const std::string&)> gOpener;
 

@@ -9,6 +9,8 @@ namespace engine {
 
 class Platform {
 public:
+    static constexpr float kDefaultDpi = 96.0f;
+
     // The persistent data folder, without a trailing separator; created when missing.
     // The application's data-folder variable (AppIdentity) overrides the platform's own folder.
     static std::string PersistentDataPath();

@@ -28,6 +28,8 @@ struct PinnedSetup {
 
 // Fighters whose moves are all built: Aren and Falk against Brakka and Jett.
 constexpr PinnedSetup kPinned{20261227, {0, 11}, {1, 21}};
+// Another match of such fighters, on another seed.
+constexpr PinnedSetup kOther{99, {20, 31}, {12, 0}};
 
 struct PlayedMatch {
     std::vector<std::uint64_t> samples;
@@ -81,6 +83,17 @@ TEST(PinnedMatchTest, SeededComputerAgainstComputerMatchPlaysTheSameEveryTime) {
     EXPECT_EQ(Digest(samples), kPinnedDigest)
         << "the pinned match played differently (" << samples.size() << " samples); if on purpose, set kPinnedDigest to 0x"
         << std::hex << Digest(samples);
+}
+
+// Whatever a match leaves behind in the process (singletons, class statics) is reset by the fixtures, so a
+// match played after another plays as it does alone.
+TEST(PinnedMatchTest, AMatchPlayedAfterAnotherPlaysAsItDidFirst) {
+    std::vector<std::uint64_t> first = PlayWholeMatch(kPinned).samples;
+    std::vector<std::uint64_t> other = PlayWholeMatch(kOther).samples;
+    std::vector<std::uint64_t> again = PlayWholeMatch(kPinned).samples;
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(other, first);
+    EXPECT_EQ(again, first);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StateReset.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "fighters/BaseCharacter.h"
@@ -62,7 +63,7 @@ MatchDriver::MatchDriver(engine::Application& app, bool firstLaunch)
     if (!firstLaunch) SeedReturningProfile(true);
 }
 
-MatchDriver::~MatchDriver() { GameData::I().ResetForTests(); }
+MatchDriver::~MatchDriver() { engine::StateReset::ResetAll(); }
 
 bool MatchDriver::StartGame(int maxFrames) {
     RegisterGameScenes();
