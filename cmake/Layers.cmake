@@ -13,21 +13,24 @@ function(kiclash_layer_root out name)
   set(${out} "${root}" PARENT_SCOPE)
 endfunction()
 
-# kiclash_layer_check(<target> FOLDERS <folders...> ALLOW <include prefixes...>)
+# kiclash_layer_check(<target> [NAME <check>] FOLDERS <folders...> ALLOW <include prefixes...>)
 function(kiclash_layer_check target)
-  cmake_parse_arguments(LAYER "" "" "FOLDERS;ALLOW" ${ARGN})
+  cmake_parse_arguments(LAYER "" "NAME" "FOLDERS;ALLOW" ${ARGN})
   set(watched "")
   foreach(folder IN LISTS LAYER_FOLDERS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.h" "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
     list(APPEND watched ${found})
   endforeach()
-  string(REPLACE "/" "_" name "${target}")
+  set(name "${target}")
+  if(LAYER_NAME)
+    set(name "${LAYER_NAME}")
+  endif()
   set(stamp "${CMAKE_BINARY_DIR}/layers/${name}.checked")
   add_custom_command(OUTPUT "${stamp}"
-    COMMAND "${CMAKE_COMMAND}" "-DROOT=${CMAKE_SOURCE_DIR}" "-DLAYER=${target}" "-DFOLDERS=${LAYER_FOLDERS}"
+    COMMAND "${CMAKE_COMMAND}" "-DROOT=${CMAKE_SOURCE_DIR}" "-DLAYER=${name}" "-DFOLDERS=${LAYER_FOLDERS}"
             "-DALLOW=${LAYER_ALLOW}" "-DSTAMP=${stamp}" -P "${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake"
     DEPENDS ${watched} "${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake"
-    COMMENT "Checking the includes of the ${target} layer" VERBATIM)
+    COMMENT "Checking the includes of the ${name} layer" VERBATIM)
   add_custom_target(${name}_layer_check DEPENDS "${stamp}")
   add_dependencies(${target} ${name}_layer_check)
 endfunction()

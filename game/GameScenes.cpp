@@ -1,5 +1,6 @@
 #include "game/GameScenes.h"
 
+#include "battle/BattleForFighters.h"
 #include "battle/BattleMenuTemplate.h"
 #include "battle/BattleScene.h"
 #include "battle/MapTemplates.h"
@@ -58,6 +59,7 @@ void BuildMenuScene(engine::Scene&) {
 }  // namespace
 
 void RegisterGameScenes() {
+    InstallBattleForFighters();
     RegisterMenuTemplates();
     RegisterEffectTemplates();
     FighterTemplates::Register();

@@ -1,3 +1,4 @@
+#include "battle/BattleForFighters.h"
 #include "game/GameIdentity.h"
 #include "game/GameResets.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     InstallGameIdentity();
     RegisterGameResets();
+    InstallBattleForFighters();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
