@@ -3,21 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 // The engine's and framework's tests run a small application of their own, with a few buttons and layers.
 engine::AppIdentity TestApplication() {
-    engine::AppIdentity id;
-    id.organisation = "EngineTests";
-    id.application = "TestApp";
-    id.dataDirVariable = "ENGINE_TEST_DATA_DIR";
-    id.assetDirVariable = "ENGINE_TEST_ASSET_DIR";
-    id.deviceKeyLabel = "engine-tests.device-identifier";
-    id.buttonNames = {"ATK", "KI", "TELEPORT", "ULTIMATE", "ASSIST-ULTIMATE", "BLOCK", "CHARGE", "SCREEN_TAB"};
     using engine::KeyCode;
-    id.buttonKeys = {{KeyCode::J, "ATK"},       {KeyCode::K, "KI"},       {KeyCode::L, "BLOCK"},
-                     {KeyCode::I, "CHARGE"},    {KeyCode::U, "ULTIMATE"}, {KeyCode::O, "ASSIST-ULTIMATE"},
-                     {KeyCode::Space, "TELEPORT"}, {KeyCode::Tab, "SCREEN_TAB"}};
+    engine::AppIdentity id;
+    id.application = "EngineTests";
+    id.dataDirVariable = "ENGINE_TEST_DATA_DIR";
+    const std::pair<const char*, KeyCode> buttons[] = {
+        {"ATK", KeyCode::J},   {"KI", KeyCode::K},     {"TELEPORT", KeyCode::Space}, {"ULTIMATE", KeyCode::U},
+        {"ASSIST-ULTIMATE", KeyCode::O}, {"BLOCK", KeyCode::L}, {"CHARGE", KeyCode::I}, {"SCREEN_TAB", KeyCode::Tab}};
+    for (const auto& [name, key] : buttons) {
+        id.buttonNames.emplace_back(name);
+        id.buttonKeys.push_back({key, name});
+    }
+    // The physics tests name their layers.
     id.layerNames.resize(8);
     for (const char* layer : {"PLAYER", "NPC", "MAP", "WALL", "SKILL", "EFFECT", "GROUND"}) id.layerNames.emplace_back(layer);
     return id;
