@@ -14,6 +14,7 @@
 #include "engine/render/WindowRenderBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
+#include "game/GameIdentity.h"
 #include "game/GameScenes.h"
 
 #include <SDL.h>
@@ -186,6 +187,7 @@ int main(int argc, char** argv) {
 
     // Headless means no sound device either: SDL's dummy driver keeps the audio library from probing for one.
     if (options->headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    InstallGameIdentity();
     engine::Application app;
     RegisterGameScenes();
     std::unique_ptr<engine::Window> window;

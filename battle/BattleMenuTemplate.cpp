@@ -161,7 +161,8 @@ void BindTouchControls(const UiLayoutView& view) {
     controls->Stick = view.Get<RectTransform>("TouchControls/Stick");
     controls->Knob = view.Get<RectTransform>("TouchControls/Stick/Knob");
     if (controls->Stick) controls->Looks.push_back({"", controls->Stick->gameObject()->AddComponent<engine::ui::CanvasGroup>()});
-    const auto& names = engine::TouchControls::kButtonNames;
+    const auto& names = engine::TouchControls::ButtonNames();
+    if (names.empty()) return;
     for (std::size_t i = 0; i + 1 < names.size(); ++i) {
         std::string name(names[i]);
         auto* rect = view.Get<RectTransform>("TouchControls/" + name);

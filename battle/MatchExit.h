@@ -34,6 +34,8 @@ public:
     static bool Start(Plan plan);
     // Some way back runs: late video answers and follow-ups then do nothing.
     static bool IsRunning() { return sRunning > 0; }
+    // A process that starts over forgets the exits a torn-down match left running.
+    static void ForgetRunning() { sRunning = 0; }
 
     // The match runner of the loaded battle, or null; never makes one (a late answer must not leave a ghost).
     static BattleManager* CurrentBattle();

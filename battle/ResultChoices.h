@@ -3,7 +3,7 @@
 // notice, and a prize paid with its event tokens before the popup moves on.
 
 #include "engine/core/Object.h"
-#include "menus/RewardData.h"
+#include "game/RewardData.h"
 
 #include <functional>
 #include <initializer_list>

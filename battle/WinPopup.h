@@ -3,12 +3,12 @@
 // mode's reward for the difficulty, doubled for a rewarded video, the event tokens, then the way back to the
 // menus and a follow-up (the rate prompt or the offer of a fighter that was only tried).
 
-#include "engine/core/Event.h"
 #include "battle/ResultChoices.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "framework/ui/BaseUIMenu.h"
 #include "game/GameEnums.h"
-#include "menus/RewardData.h"
+#include "game/RewardData.h"
 
 #include <array>
 #include <vector>

@@ -3,12 +3,12 @@
 // a first clear (doubled, or for the later missions' fighters only, through a rewarded video), the saved
 // progress, then the story menu, a replay or the next mission.
 
-#include "engine/core/Event.h"
 #include "battle/ResultChoices.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "framework/ui/BaseUIMenu.h"
 #include "game/ConfigStoryMode.h"
-#include "menus/RewardData.h"
+#include "game/RewardData.h"
 
 #include <array>
 #include <functional>

@@ -1,9 +1,5 @@
 #include "fighters/BaseCharacter.h"
 
-#include "battle/BattleCamera.h"
-#include "battle/BattleManager.h"
-#include "battle/BattleMenu.h"
-#include "battle/TutorialManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -12,6 +8,7 @@
 #include "fighters/BattleInformation.h"
 #include "fighters/CheckAtkCollider.h"
 #include "fighters/Controller.h"
+#include "fighters/FighterBattle.h"
 #include "fighters/FighterEffectSpam.h"
 #include "fighters/FighterPhysicController.h"
 #include "fighters/GhostEffectSkeleton.h"
@@ -213,7 +210,7 @@ float BaseCharacter::KI() const { return mBattleInfo ? mBattleInfo->TotalKI : 0;
 
 void BaseCharacter::SetKI(float value) {
     if (!mBattleInfo) return;
-    if (TutorialManager::OnTutorial && value < mBattleInfo->TotalKI) return;
+    if (FighterBattle::Current().OnTutorial() && value < mBattleInfo->TotalKI) return;
     mBattleInfo->TotalKI = std::min(mBattleInfo->TotalMaxKi, value);
     if (!IsAssist() && mBattleInfo->UpdateKI) mBattleInfo->UpdateKI(mBattleInfo->TotalKI);
 }
@@ -333,29 +330,29 @@ void BaseCharacter::OnAnimationEvent(const std::string&, const Corvane::Anim::An
 }
 
 void BaseCharacter::OnGetHit(const HitData& hit, Vector3 position) {
-    if (TutorialManager::OnTutorial && stateID() == StateID::BlockStateID) TutorialManager::SetBlockSuccess();
+    if (FighterBattle::Current().OnTutorial() && stateID() == StateID::BlockStateID) FighterBattle::Current().SetBlockSuccess();
     if (stateID() == StateID::AssitJumpOutID) return;
     switch (hit.hitType) {
         case HitType::Normal: OnGetNormalHit(hit, position); break;
         case HitType::Hard: OnGetHardHit(hit, position); break;
         case HitType::Broken: OnGetBrokenHit(hit, position); break;
     }
-    if (hit.hitDirection != HitDirection::None) BattleCamera::Shake(0.7f, 0.3f);
+    if (hit.hitDirection != HitDirection::None) FighterBattle::Current().Shake(0.7f, 0.3f);
     int playerLayer = engine::LayerMask::NameToLayer("PLAYER");
-    BattleMenu::OnHitCount(playerLayer >= 0 && opMask == (1u << playerLayer));
+    FighterBattle::Current().OnHitCount(playerLayer >= 0 && opMask == (1u << playerLayer));
 }
 
 void BaseCharacter::OnGetDame(int dame) {
-    if (TutorialManager::OnTutorial) return;
+    if (FighterBattle::Current().OnTutorial()) return;
     BaseCharacter* attacker = Opponent();
     float a = attacker ? attacker->damageMultiplier() : 1;
-    float g = BattleManager::IsInstanceValid() ? BattleManager::I()->GlobalDamageModifier : 1;
+    float g = FighterBattle::Current().GlobalDamageModifier();
     SetHP(HP() - HitRules::DamageTaken(dame, a, g));
 }
 
 void BaseCharacter::CriticalHitCameraEffect() {
-    BattleCamera::StartSlowMotionFX(1, true);
-    BattleCamera::BlackEffect(0.5f, 1, 0.3f);
+    FighterBattle::Current().StartSlowMotionFX(1, true);
+    FighterBattle::Current().BlackEffect(0.5f, 1, 0.3f);
 }
 
 void BaseCharacter::SpawnEffect(const std::string& prefab, Vector3 position) {

@@ -1,14 +1,12 @@
 #include "fighters/BattleInformation.h"
 
-#include "battle/BattleManager.h"
-#include "battle/BattleMenu.h"
-#include "battle/TutorialManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "fighters/BaseCharacter.h"
 #include "fighters/CharacterIndicator.h"
+#include "fighters/FighterBattle.h"
 #include "fighters/states/CharacterAssistJumpInState.h"
 #include "fighters/states/CharacterAssistJumpOutState.h"
 #include "fighters/states/CharacterIdleState.h"
@@ -37,23 +35,13 @@ void BattleInformation::Reset() {
 }
 
 void BattleInformation::SetSide(bool isPlayer) {
-    UpdateHP = [isPlayer](float amount) {
-        if (BattleMenu* hud = BattleMenu::I()) isPlayer ? hud->SetHPP1(amount) : hud->SetHPP2(amount);
-    };
-    UpdateKI = [isPlayer](float ki) {
-        if (BattleMenu* hud = BattleMenu::I()) isPlayer ? hud->SetKIP1(ki) : hud->SetKIP2(ki);
-    };
+    UpdateHP = [isPlayer](float amount) { FighterBattle::Current().SetHP(isPlayer, amount); };
+    UpdateKI = [isPlayer](float ki) { FighterBattle::Current().SetKI(isPlayer, ki); };
     UpdateCharacterUI = [isPlayer](const Team& characters, int index) {
-        if (BattleMenu* hud = BattleMenu::I())
-            isPlayer ? hud->ChangeCharacterP1(characters, index) : hud->ChangeCharacterP2(characters, index);
+        FighterBattle::Current().ChangeCharacter(isPlayer, characters, index);
     };
-    NotifyAssist = [isPlayer](int id) {
-        if (BattleMenu* hud = BattleMenu::I()) isPlayer ? hud->NotifyAssistP1(id) : hud->NotifyAssistP2(id);
-    };
-    IsAssistReady = [isPlayer] {
-        BattleMenu* hud = BattleMenu::I();
-        return hud && (isPlayer ? hud->IsAssistReadyP1() : hud->IsAssistReadyP2());
-    };
+    NotifyAssist = [isPlayer](int id) { FighterBattle::Current().NotifyAssist(isPlayer, id); };
+    IsAssistReady = [isPlayer] { return FighterBattle::Current().IsAssistReady(isPlayer); };
 }
 
 void BattleInformation::SetIndicator(CharacterIndicator* indicator) {
@@ -100,13 +88,13 @@ void BattleInformation::SwitchCharacter(int offset, bool force) {
     CurrentCharacterIndex = next;
     NotifyLineUp();
     UpdateIndicatorTarget();
-    if (TutorialManager::OnTutorial) TutorialManager::SetChangeFighter();
+    if (FighterBattle::Current().OnTutorial()) FighterBattle::Current().SetChangeFighter();
 }
 
 void BattleInformation::LeaveField(BaseCharacter* outgoing) {
     if (outgoing->isDead() || outgoing->HP() <= 0) {
         engine::Ref<BaseCharacter> gone = outgoing;
-        BattleManager::I()->StartRoutine(Corvane::Utility::CRDelayFunction(kHideDelay, [gone] {
+        FighterBattle::Current().StartRoutine(Corvane::Utility::CRDelayFunction(kHideDelay, [gone] {
             if (gone) gone->HideCharacter();
         }));
         return;
@@ -133,7 +121,7 @@ void BattleInformation::RequestAssist() {
     // The assist's own ultimate then costs nothing.
     active->SetKI(active->KI() - active->currentPowerData()->ultimateMoveData.kiCost);
     if (NotifyAssist) NotifyAssist(partner->CharacterId());
-    if (TutorialManager::OnTutorial) TutorialManager::SetPlaySupportSkill();
+    if (FighterBattle::Current().OnTutorial()) FighterBattle::Current().SetPlaySupportSkill();
 }
 
 void BattleInformation::OnDead(BaseCharacter* deadChar) {

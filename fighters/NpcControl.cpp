@@ -1,10 +1,9 @@
 #include "fighters/NpcControl.h"
 
-#include "battle/BattleManager.h"
-#include "battle/BattleMenu.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "fighters/Controller.h"
+#include "fighters/FighterBattle.h"
 #include "fighters/SideControl.h"
 #include "fighters/ai/AIControl.h"
 #include "fighters/ai/NPCStates.h"
@@ -97,15 +96,14 @@ void NpcControl::OnGetDame(int dame) {
 
 void NpcControl::OnDead() {
     if (!SideControl::FallsLastOfTeam(*this)) return;
-    BattleManager* battle = BattleManager::I();
-    if (GameData::I().CurrentGameMode() == GameMode::SURVIVAL && !battle->CheckEndSurvivalMode()) {
-        battle->ShowNewEnemy();
+    FighterBattle& battle = FighterBattle::Current();
+    if (battle.BringNewEnemyInSurvival()) {
         BaseCharacter::OnDead();
         return;
     }
     if (BaseCharacter* opponent = Opponent()) opponent->OnWin();
-    battle->BattleEnd(true);
-    BattleMenu::ActEndFight(true);
+    battle.BattleEnd(true);
+    battle.ActEndFight(true);
     BaseCharacter::OnDead();
 }
 

@@ -1,8 +1,7 @@
 #include "fighters/PlayerControl.h"
 
-#include "battle/BattleManager.h"
-#include "battle/BattleMenu.h"
 #include "engine/input/Haptics.h"
+#include "fighters/FighterBattle.h"
 #include "fighters/PlayerInputManager.h"
 #include "fighters/SideControl.h"
 #include "fighters/states/CharacterWinState.h"
@@ -55,8 +54,8 @@ void PlayerControl::OnGetHit(const HitData& hit, engine::Vector3 position) {
 
 void PlayerControl::OnDead() {
     if (!SideControl::FallsLastOfTeam(*this)) return;
-    BattleManager::I()->BattleEnd(false);
-    BattleMenu::ActEndFight(false);
+    FighterBattle::Current().BattleEnd(false);
+    FighterBattle::Current().ActEndFight(false);
     if (BaseCharacter* opponent = Opponent()) opponent->OnWin();
     BaseCharacter::OnDead();
 }

@@ -1,15 +1,14 @@
 #include "fighters/PlayerInputManager.h"
 
-#include "battle/BattleManager.h"
 #include "engine/input/TouchControls.h"
 #include "fighters/BaseCharacter.h"
 #include "fighters/BattleInformation.h"
+#include "fighters/FighterBattle.h"
 
 #include <cmath>
 
 bool PlayerInputManager::IsFocus() const {
-    if (!BattleManager::IsInstanceValid()) return false;
-    BattleInformation* side = BattleManager::I()->PlayerInfo.get();
+    BattleInformation* side = FighterBattle::Current().PlayerSide();
     BaseCharacter* active = side ? side->CurrentCharacter() : nullptr;
     return active && active->inputCtr.get() == this;
 }

@@ -2,7 +2,7 @@
 // The daily missions, keyed by the mission ids the game feeds progress to.
 
 #include "game/BNDataTable.h"
-#include "menus/RewardData.h"
+#include "game/RewardData.h"
 
 #include <array>
 #include <string>

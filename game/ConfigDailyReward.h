@@ -2,7 +2,7 @@
 // The login calendars: the gift of each day in order, and the gift that replaces a day's fighter the player
 // already owns; the same two lists for the limited event's calendar.
 
-#include "menus/RewardData.h"
+#include "game/RewardData.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -3,7 +3,7 @@
 // limited event's tokens beside it. One entry per mode, indexed by the mode's value.
 
 #include "game/GameEnums.h"
-#include "menus/RewardData.h"
+#include "game/RewardData.h"
 
 #include <nlohmann/json.hpp>
 

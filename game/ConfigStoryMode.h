@@ -1,7 +1,7 @@
 #pragma once
 // The story missions, in play order; a mission's id is its index.
 
-#include "menus/RewardData.h"
+#include "game/RewardData.h"
 
 #include <nlohmann/json.hpp>
 

@@ -7,7 +7,7 @@
 #include "framework/Singleton.h"
 #include "framework/save/ISaveData.h"
 #include "game/GameEnums.h"
-#include "menus/RewardData.h"
+#include "game/RewardData.h"
 
 #include <array>
 #include <cstdint>

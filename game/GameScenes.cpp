@@ -1,5 +1,6 @@
 #include "game/GameScenes.h"
 
+#include "battle/BattleForFighters.h"
 #include "battle/BattleMenuTemplate.h"
 #include "battle/BattleScene.h"
 #include "battle/MapTemplates.h"
@@ -64,6 +65,7 @@ void BuildMenuScene(engine::Scene&) {
 }  // namespace
 
 void RegisterGameScenes() {
+    InstallBattleForFighters();
     RegisterMenuTemplates();
     RegisterEffectTemplates();
     FighterTemplates::Register();

@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "framework/ui/BaseUIMenu.h"
-#include "menus/RewardData.h"
+#include "game/RewardData.h"
 
 #include <array>
 #include <vector>

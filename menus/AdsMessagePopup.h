@@ -6,7 +6,7 @@
 // SetReward to show what the video pays; without it the reward group stays hidden.
 
 #include "menus/MessagePopup.h"
-#include "menus/RewardData.h"
+#include "game/RewardData.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "framework/Singleton.h"
 #include "framework/save/ISaveData.h"
-#include "menus/RewardData.h"
+#include "game/RewardData.h"
 
 #include <optional>
 #include <string>

@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "game/AudioManager.h"
 #include "game/GlobalInfo.h"
+#include "game/RewardData.h"
 #include "menus/LimitedEventManager.h"
 #include "menus/MenuNav.h"
 #include "menus/MessagePopup.h"
-#include "menus/RewardData.h"
 #include "menus/TournamentManager.h"
 #include "services/AdsManager.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "framework/ui/BaseUIComp.h"
-#include "menus/RewardData.h"
+#include "game/RewardData.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "framework/DateTime.h"
 #include "framework/ui/BaseUIComp.h"
-#include "menus/RewardData.h"
+#include "game/RewardData.h"
 
 namespace engine::ui {
 class Button;

@@ -4,8 +4,8 @@
 #include "engine/core/Event.h"
 #include "framework/Singleton.h"
 #include "framework/save/PlaceholderSaveBlock.h"
+#include "game/RewardData.h"
 #include "game/Saturating.h"
-#include "menus/RewardData.h"
 
 #include <functional>
 #include <string>

@@ -10,6 +10,7 @@ class StoryModeMenu : public Corvane::UI::BaseUIMenu {
 public:
     static const StoryModeMission* CurrentMission() { return sCurrentMission ? &*sCurrentMission : nullptr; }
     static void SetNextMission(const StoryModeMission& nextConfig) { sCurrentMission = nextConfig; }
+    static void ClearMission() { sCurrentMission.reset(); }
 
 private:
     static inline std::optional<StoryModeMission> sCurrentMission;

@@ -42,10 +42,10 @@ case "$mode" in
     cmake --preset test
     cmake --build --preset test -j "$jobs"
     ctest --preset test -j "$jobs"
-    # The suites that cross threads once more under the thread sanitizer.
+    # Every suite once more under the thread sanitizer.
     cmake --preset tsan
     cmake --build --preset tsan -j "$jobs"
-    ctest --preset tsan
+    ctest --preset tsan -j "$jobs"
     # Each reader of outside data under libFuzzer for a bounded run (40 s each), on a scratch
     # copy of its seeds.
     cmake --preset fuzz

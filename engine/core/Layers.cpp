@@ -1,27 +1,26 @@
 #include "engine/core/Layers.h"
 
-#include <array>
+#include "engine/core/AppIdentity.h"
+
+#include <vector>
 
 namespace engine {
 namespace {
-// The project's layers: the engine's built-in ones first, then the game's.
-constexpr std::array<std::string_view, LayerMask::kCount> kLayers = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-    "PLAYER", "NPC", "MAP", "WALL", "SKILL", "EFFECT", "GROUND", "",
-    "", "", "", "", "", "", "", "",
-    "", "", "", "", "", "", "", ""};
+const std::vector<std::string>& Names() { return AppIdentity::Current().layerNames; }
 }  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
-    for (int i = 0; i < kCount; ++i)
-        if (kLayers[i] == name) return i;
+    const auto& names = Names();
+    for (std::size_t i = 0; i < names.size() && i < kCount; ++i)
+        if (names[i] == name) return static_cast<int>(i);
     return -1;
 }
 
 std::string LayerMask::LayerToName(int layer) {
-    if (layer < 0 || layer >= kCount) return {};
-    return std::string(kLayers[layer]);
+    const auto& names = Names();
+    if (layer < 0 || layer >= kCount || static_cast<std::size_t>(layer) >= names.size()) return {};
+    return names[layer];
 }
 
 std::uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {

@@ -1,5 +1,5 @@
 #pragma once
-// Layer numbers by name (the project's layer table) and masks built from names.
+// Layer numbers by name (the application's layer table, AppIdentity) and masks built from names.
 
 #include <cstdint>
 #include <initializer_list>

@@ -1,30 +1,19 @@
 #pragma once
-// The desktop keys for the touch controls (also written in README.md, "Keys"):
-//   stick       arrow keys or W A S D
-//   ATK J, KI K, BLOCK L, CHARGE I, ULTIMATE U, ASSIST-ULTIMATE O, TELEPORT Space, SCREEN_TAB Tab
+// How desktop keys work the touch controls: the application names its buttons' keys (AppIdentity), and the
+// stick's two axes take the arrow keys or W A S D.
 
 #include "engine/input/KeyCode.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace engine {
 
 struct ButtonKey {
     KeyCode key;
-    std::string_view button;
+    std::string button;
 };
-
-inline constexpr std::array<ButtonKey, 8> kButtonKeys{{
-    {KeyCode::J, "ATK"},
-    {KeyCode::K, "KI"},
-    {KeyCode::L, "BLOCK"},
-    {KeyCode::I, "CHARGE"},
-    {KeyCode::U, "ULTIMATE"},
-    {KeyCode::O, "ASSIST-ULTIMATE"},
-    {KeyCode::Space, "TELEPORT"},
-    {KeyCode::Tab, "SCREEN_TAB"},
-}};
 
 // Each axis is -1 while a negative key is held, +1 while a positive one is, 0 for both or neither.
 struct AxisKeys {

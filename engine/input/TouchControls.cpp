@@ -1,5 +1,6 @@
 #include "engine/input/TouchControls.h"
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyboardMap.h"
@@ -23,7 +24,7 @@ bool ScreenArea::Contains(Vector2 point) const {
 }
 
 TouchControls::TouchControls(InputSystem& input) : input_(&input), updated_(input.updated().Subscribe([this] { Update(); })) {
-    for (std::size_t i = 0; i < kButtonNames.size(); ++i) buttons_[i].name = kButtonNames[i];
+    for (const std::string& name : ButtonNames()) buttons_.push_back(Button{name, {}, {}, {}});
     gCurrent = this;
 }
 
@@ -32,6 +33,8 @@ TouchControls::~TouchControls() {
 }
 
 TouchControls* TouchControls::Current() { return gCurrent; }
+
+const std::vector<std::string>& TouchControls::ButtonNames() { return AppIdentity::Current().buttonNames; }
 
 void TouchControls::SetStickArea(Vector2 center, float radius) { stickArea_ = ScreenArea::Circle(center, radius); }
 
@@ -99,7 +102,7 @@ void TouchControls::UpdateButtons() {
     for (Button& b : buttons_) {
         std::erase_if(b.pointers, [this](std::int64_t id) { return !HeldPointer(*input_, id); });
         bool held = !b.pointers.empty();
-        for (const ButtonKey& k : kButtonKeys)
+        for (const ButtonKey& k : AppIdentity::Current().buttonKeys)
             if (k.button == b.name && input_->GetKey(k.key)) held = true;
         b.state.StepTo(held);
     }

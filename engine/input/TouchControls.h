@@ -35,8 +35,8 @@ struct ScreenArea {
 
 class TouchControls {
 public:
-    static constexpr std::array<std::string_view, 8> kButtonNames{"ATK",   "KI",     "TELEPORT", "ULTIMATE", "ASSIST-ULTIMATE",
-                                                                  "BLOCK", "CHARGE", "SCREEN_TAB"};
+    // The application's buttons (AppIdentity), in its order.
+    static const std::vector<std::string>& ButtonNames();
 
     explicit TouchControls(InputSystem& input);
     ~TouchControls();
@@ -62,7 +62,7 @@ public:
 
 private:
     struct Button {
-        std::string_view name;
+        std::string name;
         std::optional<ScreenArea> area;
         std::vector<std::int64_t> pointers;  // holding it
         PressState state;
@@ -76,7 +76,7 @@ private:
     Vector2 KeyboardStick() const;
 
     InputSystem* input_;
-    std::array<Button, kButtonNames.size()> buttons_;
+    std::vector<Button> buttons_;
     std::optional<ScreenArea> stickArea_;
     std::optional<std::int64_t> stickPointer_;
     Vector2 stick_;

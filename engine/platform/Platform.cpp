@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.h"
 
 #include "BuildInfo.h"
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DurableFile.h"
 
@@ -21,10 +22,9 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kDeviceKey = "kiclash.device-identifier.v1";
 constexpr const char* kDeviceFile = "device-id";
 constexpr std::size_t kDeviceFileLimit = 4096;
-float gDpi = 96.0f;
+float gDpi = Platform::kDefaultDpi;
 std::string gMachineIdPath = "/etc/machine-id";
 std::function<bool(const std::string&)> gOpener;
 
@@ -56,7 +56,8 @@ std::string ReadFirstLine(const std::string& path) {
 std::string HashOfMachineId(const std::string& machineId) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
-    HMAC(EVP_sha256(), kDeviceKey.data(), static_cast<int>(kDeviceKey.size()),
+    const std::string& key = AppIdentity::Current().deviceKeyLabel;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
          reinterpret_cast<const unsigned char*>(machineId.data()), machineId.size(), digest, &len);
     return Hex(digest, len);
 }
@@ -100,14 +101,16 @@ bool SpawnOpener(const std::string& url) {
 }  // namespace
 
 std::string Platform::PersistentDataPath() {
+    const AppIdentity& app = AppIdentity::Current();
     std::string path;
-    if (const char* dir = std::getenv("KICLASH_DATA_DIR"); dir && *dir) {
+    const char* dir = app.dataDirVariable.empty() ? nullptr : std::getenv(app.dataDirVariable.c_str());
+    if (dir && *dir) {
         path = dir;
-    } else if (char* pref = SDL_GetPrefPath("Corvane", "KiClash")) {
+    } else if (char* pref = SDL_GetPrefPath(app.organisation.c_str(), app.application.c_str())) {
         path = pref;
         SDL_free(pref);
     } else {
-        path = "./kiclash-data";
+        path = app.fallbackDataDir;
     }
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     std::error_code ec;

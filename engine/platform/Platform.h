@@ -9,8 +9,10 @@ namespace engine {
 
 class Platform {
 public:
+    static constexpr float kDefaultDpi = 96.0f;
+
     // The persistent data folder, without a trailing separator; created when missing.
-    // KICLASH_DATA_DIR overrides the platform's own folder.
+    // The application's data-folder variable (AppIdentity) overrides the platform's own folder.
     static std::string PersistentDataPath();
     // Hex HMAC-SHA256 of the machine identifier under an application string, or a random one kept in the
     // data folder. Never log it.

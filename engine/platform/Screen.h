@@ -5,6 +5,9 @@ namespace engine {
 
 class Screen {
 public:
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 720;
+
     static int width() { return width_; }
     static int height() { return height_; }
     // Sizes below one pixel are taken as one.
@@ -14,8 +17,8 @@ public:
     }
 
 private:
-    static inline int width_ = 1280;
-    static inline int height_ = 720;
+    static inline int width_ = kDefaultWidth;
+    static inline int height_ = kDefaultHeight;
 };
 
 }  // namespace engine

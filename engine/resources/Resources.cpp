@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.h"
 
 #include "BuildInfo.h"
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Application.h"
 #include "engine/resources/DocumentLimits.h"
 
@@ -14,7 +15,8 @@ namespace {
 std::vector<std::filesystem::path>& RootList() {
     static std::vector<std::filesystem::path> roots = [] {
         std::vector<std::filesystem::path> r{build::kGeneratedAssetDir};
-        const char* override = std::getenv("KICLASH_ASSET_DIR");
+        const std::string& variable = AppIdentity::Current().assetDirVariable;
+        const char* override = variable.empty() ? nullptr : std::getenv(variable.c_str());
         r.emplace_back(override && *override ? override : build::kAssetDir);
         return r;
     }();

@@ -34,7 +34,7 @@ public:
     using TemplateBuilder = std::function<GameObject*(Transform* parent)>;
 
     // Searched in order; by default the build's generated content, then the source tree's assets folder
-    // (KICLASH_ASSET_DIR overrides the latter).
+    // (the application's content-folder variable overrides the latter).
     static void SetRoots(std::vector<std::filesystem::path> roots);
     static std::vector<std::filesystem::path> Roots();
 

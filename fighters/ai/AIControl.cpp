@@ -1,11 +1,11 @@
 #include "fighters/ai/AIControl.h"
 
-#include "battle/TutorialManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "fighters/BattleInformation.h"
+#include "fighters/FighterBattle.h"
 #include "fighters/NpcControl.h"
 #include "fighters/states/CharacterAtkComboState.h"
 #include "fighters/states/CharacterChargeEnergyState.h"
@@ -96,7 +96,7 @@ float AIControl::GetOpDistance() const {
 
 bool AIControl::Blocked(bool pending) const {
     // Without a level record there is nothing to think with.
-    return !_parent || !mHasLevel || TutorialManager::OnTutorial || (pending && isChangingState);
+    return !_parent || !mHasLevel || FighterBattle::Current().OnTutorial() || (pending && isChangingState);
 }
 
 void AIControl::ActAfterDelay(BasicState* state) {
@@ -235,7 +235,7 @@ void AIControl::ChargeEnergyStateThinking(bool isMaxKi) {
 }
 
 void AIControl::CounterThinging() {
-    if (!_parent || TutorialManager::OnTutorial) return;
+    if (!_parent || FighterBattle::Current().OnTutorial()) return;
     if (GetOpDistance() < aiParam.melee_range)
         ForceChangeTask(TaskIndex::WantToAtk);
     else
@@ -251,6 +251,6 @@ bool AIControl::NormalMoveThinging() {
 }
 
 void AIControl::StrongAtkThinging() {
-    if (!_parent || TutorialManager::OnTutorial) return;
+    if (!_parent || FighterBattle::Current().OnTutorial()) return;
     EndCurrentTask();
 }

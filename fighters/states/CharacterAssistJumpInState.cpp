@@ -1,10 +1,10 @@
 #include "fighters/states/CharacterAssistJumpInState.h"
 
-#include "battle/BattleCamera.h"
 #include "engine/core/Transform.h"
 #include "fighters/AnimationIndex.h"
 #include "fighters/BaseCharacter.h"
 #include "fighters/BattleInformation.h"
+#include "fighters/FighterBattle.h"
 #include "fighters/states/NullState.h"
 
 engine::Vector3 CharacterAssistJumpInState::ArrivalPosition() const {
@@ -14,10 +14,10 @@ engine::Vector3 CharacterAssistJumpInState::ArrivalPosition() const {
     if (!active) return own;
     engine::Vector3 activePosition = active->transform()->position();
     if (active->HP() <= 0) {
-        float cameraX = BattleCamera::Position().x;
+        float cameraX = FighterBattle::Current().CameraPosition().x;
         BaseCharacter* opponent = _parent->Opponent();
         bool opponentRight = opponent && opponent->transform()->position().x > cameraX;
-        float edge = opponentRight ? BattleCamera::GetLeft() : BattleCamera::GetRight();
+        float edge = opponentRight ? FighterBattle::Current().CameraLeft() : FighterBattle::Current().CameraRight();
         return {cameraX + 0.5f * edge, activePosition.y, activePosition.z};
     }
     if (active != _parent) return activePosition;

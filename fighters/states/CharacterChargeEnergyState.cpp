@@ -1,11 +1,11 @@
 #include "fighters/states/CharacterChargeEnergyState.h"
 
-#include "battle/BattleCamera.h"
 #include "fighters/AnimationIndex.h"
 #include "fighters/BaseCharacter.h"
 #include "fighters/BattleInformation.h"
 #include "fighters/CharacterInfo.h"
 #include "fighters/Controller.h"
+#include "fighters/FighterBattle.h"
 #include "fighters/FighterEffectSpam.h"
 #include "fighters/states/CharacterCounterState.h"
 #include "fighters/states/CharacterIdleState.h"
@@ -63,7 +63,7 @@ void CharacterChargeEnergyState::ChargeStep() {
 
 void CharacterChargeEnergyState::StartCharging() {
     isActiveCharge = true;
-    BattleCamera::Shake(0.7f, 0.3f);
+    FighterBattle::Current().Shake(0.7f, 0.3f);
     Play(AnimationIndex::CHARGE, true);
     ShowAura(true);
 }

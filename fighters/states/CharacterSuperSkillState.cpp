@@ -1,10 +1,10 @@
 #include "fighters/states/CharacterSuperSkillState.h"
 
-#include "battle/BattleCamera.h"
 #include "engine/core/Transform.h"
 #include "fighters/AnimationIndex.h"
 #include "fighters/BaseCharacter.h"
 #include "fighters/CharacterInfo.h"
+#include "fighters/FighterBattle.h"
 #include "fighters/FighterEffectSpam.h"
 #include "fighters/states/CharacterIdleState.h"
 #include "skills/BaseSkill.h"
@@ -26,7 +26,7 @@ void CharacterSuperSkillState::EnterState() {
     Play(AnimationIndex::SUPER_ATK_DASH, false);
     RunGhost();
     std::fill(isSpawnProjectile.begin(), isSpawnProjectile.end(), false);
-    BattleCamera::Shake(0.7f, 0.3f);
+    FighterBattle::Current().Shake(0.7f, 0.3f);
 }
 
 void CharacterSuperSkillState::ReloadState(const ReloadStateParam* reloadData) {

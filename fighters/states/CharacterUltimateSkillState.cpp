@@ -1,7 +1,5 @@
 #include "fighters/states/CharacterUltimateSkillState.h"
 
-#include "battle/BattleCamera.h"
-#include "battle/TutorialManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -9,6 +7,7 @@
 #include "fighters/BaseCharacter.h"
 #include "fighters/CharacterInfo.h"
 #include "fighters/Controller.h"
+#include "fighters/FighterBattle.h"
 #include "fighters/FighterEffectSpam.h"
 #include "fighters/FighterPhysicController.h"
 #include "fighters/PlayerControl.h"
@@ -45,8 +44,8 @@ void CharacterUltimateSkillState::EnterState() {
     hitUltimateSkill = false;
     MaybeStartSlowMotion();
     if (stateData && stateData->SkillType == SkillType::EnergyBall) ScheduleEnergyBall();
-    if (TutorialManager::OnTutorial) TutorialManager::SetPlaySuperKI();
-    BattleCamera::StartBlackFX(0.8627451f, 0.3f);
+    if (FighterBattle::Current().OnTutorial()) FighterBattle::Current().SetPlaySuperKI();
+    FighterBattle::Current().StartBlackFX(0.8627451f, 0.3f);
 }
 
 bool CharacterUltimateSkillState::IsPlayerFighter() const { return dynamic_cast<PlayerControl*>(_parent) != nullptr; }
@@ -56,8 +55,8 @@ void CharacterUltimateSkillState::MaybeStartSlowMotion() const {
     BaseCharacter* opponent = _parent->Opponent();
     if (!opponent || opponent->stateID() != StateID::HitHardStateID) return;
     if (engine::Random::Range(0, 100) >= kSlowMotionChance) return;
-    BattleCamera::StartSlowMotionFX(3.5f, false);
-    BattleCamera::BlackEffect(0.5f, 3.5f, 0.3f);
+    FighterBattle::Current().StartSlowMotionFX(3.5f, false);
+    FighterBattle::Current().BlackEffect(0.5f, 3.5f, 0.3f);
 }
 
 void CharacterUltimateSkillState::ScheduleEnergyBall() {
@@ -175,5 +174,5 @@ void CharacterUltimateSkillState::ExitState() {
     if (FighterPhysicController* physics = Physics()) physics->ForceUpdateCollision();
     // Skills may have taken the body collider away.
     if (!_parent->isDead()) SetBodyCollider(true);
-    BattleCamera::EndBlackFX(0.3f);
+    FighterBattle::Current().EndBlackFX(0.3f);
 }

@@ -45,7 +45,7 @@ TEST_F(BattleMenuTouchTest, ButtonsAndStickTakeTheirWidgetsScreenAreasOnEveryScr
     Push();
     auto* rig = engine::FindObjectOfType<TouchControlRig>();
     ASSERT_NE(rig, nullptr);
-    ASSERT_EQ(rig->Buttons.size(), engine::TouchControls::kButtonNames.size());
+    ASSERT_EQ(rig->Buttons.size(), engine::TouchControls::ButtonNames().size());
     std::int64_t pointer = 1;
     for (Vector2 screen : {Vector2{1280, 720}, Vector2{2400, 1080}}) {
         SCOPED_TRACE(screen.x);

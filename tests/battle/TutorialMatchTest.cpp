@@ -58,7 +58,7 @@ engine::Vector2 ControlCentre(const char* name) {
 // No widget took a press: not a button, not the stick, not the tap anywhere on the screen.
 bool ControlsUntouched() {
     engine::TouchControls* controls = engine::TouchControls::Current();
-    for (std::string_view button : engine::TouchControls::kButtonNames)
+    for (std::string_view button : engine::TouchControls::ButtonNames())
         if (controls->GetButton(button)) return false;
     return controls->GetAxis("Horizontal") == 0 && controls->GetAxis("Vertical") == 0;
 }

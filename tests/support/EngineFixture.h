@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateReset.h"
 #include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ protected:
     static constexpr float kStep = 1.0f / 60.0f;
 
     EngineFixture() {
+        engine::StateReset::ResetAll();
         listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Error) errors.emplace_back(text);
             if (level == engine::LogLevel::Warning) warnings.emplace_back(text);

@@ -111,7 +111,7 @@ Vector2 FighterFloor::ButtonCentre(std::string_view button) const {
 }
 
 std::int64_t FighterFloor::ButtonPointer(std::string_view button) const {
-    const auto& names = engine::TouchControls::kButtonNames;
+    const auto& names = engine::TouchControls::ButtonNames();
     return std::find(names.begin(), names.end(), button) - names.begin() + 1;
 }
 

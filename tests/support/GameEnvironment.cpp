@@ -1,10 +1,8 @@
 #include "support/GameEnvironment.h"
 
+#include "engine/core/StateReset.h"
 #include "framework/Utility.h"
 #include "framework/save/SaveGameManager.h"
-#include "game/GameData.h"
-#include "menus/MainMenu.h"
-#include "menus/PolicyPopup.h"
 #include "support/ScriptedServices.h"
 
 #include <atomic>
@@ -25,11 +23,7 @@ GameEnvironment::GameEnvironment(const std::string& folderPrefix) {
     // Game tests never reach out: every time service is a closed local port.
     for (const char* host : {"KICLASH_TIME_SERVICE_HOST_0", "KICLASH_TIME_SERVICE_HOST_1", "KICLASH_TIME_SERVICE_HOST_2"})
         setenv(host, "http://127.0.0.1:9", 1);
-    Corvane::Utility::ClearCaches();
-    Corvane::SaveGameManager::I().ClearRegistries();
-    GameData::I().ResetForTests();
-    MainMenu::HasVisitMainMenu = false;
-    PolicyPopup::IsClosedPolicyPopup = true;
+    engine::StateReset::ResetAll();
     ScriptedServices::Install();
 }
 

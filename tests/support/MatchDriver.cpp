@@ -15,10 +15,13 @@
 #include "engine/ui/Text.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StateReset.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "fighters/BaseCharacter.h"
 #include "fighters/BattleInformation.h"
+#include "fighters/NpcControl.h"
+#include "fighters/ai/AIControl.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/GameData.h"
 #include "game/GameManager.h"
@@ -65,7 +68,7 @@ MatchDriver::MatchDriver(engine::Application& app, bool firstLaunch)
     if (!firstLaunch) SeedReturningProfile(true);
 }
 
-MatchDriver::~MatchDriver() { GameData::I().ResetForTests(); }
+MatchDriver::~MatchDriver() { engine::StateReset::ResetAll(); }
 
 bool MatchDriver::StartGame(int maxFrames) {
     RegisterGameScenes();
@@ -98,6 +101,7 @@ void MatchDriver::Press(KeyCode key, bool down) {
 
 // Walks up to the computer's fighter and hits it, holding the guard now and then.
 void MatchDriver::Pilot() {
+    if (computerPilot_) return PilotAsComputer();
     BattleManager* battle = Battle();
     BaseCharacter* me = battle && battle->PlayerInfo ? battle->PlayerInfo->CurrentCharacter() : nullptr;
     BaseCharacter* foe = battle && battle->NPCInfo ? battle->NPCInfo->CurrentCharacter() : nullptr;
@@ -109,6 +113,45 @@ void MatchDriver::Pilot() {
     Press(KeyCode::LeftArrow, far && gap < 0);
     Press(KeyCode::L, blocking);
     Press(KeyCode::J, fighting && !far && !blocking && frame_ % kAttackEvery == 0);
+}
+
+void MatchDriver::PilotAsComputer() {
+    BattleManager* battle = Battle();
+    BaseCharacter* me = battle && battle->PlayerInfo ? battle->PlayerInfo->CurrentCharacter() : nullptr;
+    auto* foe = battle && battle->NPCInfo ? dynamic_cast<NpcControl*>(battle->NPCInfo->CurrentCharacter()) : nullptr;
+    AIControl* brain = foe ? foe->GetAIControl() : nullptr;
+    ComputerPilot::Keys keys = brain ? computer_.Step(me, foe, brain->aiParam) : ComputerPilot::Keys{};
+    Press(KeyCode::RightArrow, keys.right);
+    Press(KeyCode::LeftArrow, keys.left);
+    Press(KeyCode::J, keys.attack);
+    Press(KeyCode::K, keys.ki);
+    Press(KeyCode::I, keys.charge);
+    Press(KeyCode::U, keys.ultimate);
+}
+
+std::uint64_t MatchDriver::FightHash() const {
+    BattleManager* battle = Battle();
+    if (!battle || !battle->PlayerInfo || !battle->NPCInfo) return 0;
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    auto mix = [&hash](std::int64_t value) {
+        for (int i = 0; i < 8; ++i) {
+            hash ^= static_cast<std::uint64_t>(value >> (8 * i)) & 0xff;
+            hash *= 1099511628211ull;
+        }
+    };
+    // Thousandths: the digest follows the fight, not the last bits of a float.
+    auto quantised = [](float v) { return static_cast<std::int64_t>(std::lround(v * 1000.0f)); };
+    for (const auto* side : {battle->PlayerInfo.get(), battle->NPCInfo.get()})
+        for (const auto& fighter : side->CharacterList) {
+            if (!fighter) continue;
+            engine::Vector3 at = fighter->transform()->position();
+            mix(quantised(at.x));
+            mix(quantised(at.y));
+            mix(fighter->HP());
+            mix(quantised(fighter->KI()));
+            mix(fighter->currentState ? static_cast<std::int64_t>(fighter->currentState->ID()) : -1);
+        }
+    return hash;
 }
 
 void MatchDriver::Note(const char* milestone, bool seen) {

@@ -13,6 +13,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/ui/BaseUIMenu.h"
+#include "support/ComputerPilot.h"
 #include "support/GameEnvironment.h"
 
 #include <array>
@@ -50,6 +51,10 @@ public:
     bool PlayToResult(int maxFrames);
     // A story mission's road into the match, as the story map starts it.
     void PushStory(int missionIndex, std::array<int, 2> player);
+    // The player's side is played by the computer too, at the computer's own level.
+    void PilotByComputer() { computerPilot_ = true; }
+    // A digest of every fighter on the floor now: position, HP, KI and state; 0 outside a fight.
+    std::uint64_t FightHash() const;
     // From now on the side that should lose falls as soon as the fight runs, so a test reaches the result it needs.
     void DecideWinner(bool playerWins) { decided_ = playerWins ? 1 : 0; }
     // The result or pause popup open on the popup layer, or null.
@@ -89,6 +94,7 @@ public:
 
 private:
     void Pilot();
+    void PilotAsComputer();
     void Decide();
     void Press(engine::KeyCode key, bool down);
     void Note(const char* milestone, bool seen);
@@ -107,6 +113,8 @@ private:
     std::vector<std::string> errors_;
     std::array<bool, static_cast<int>(engine::KeyCode::Count)> held_{};
     static constexpr std::int64_t kFinger = 1;
+    ComputerPilot computer_;
+    bool computerPilot_ = false;
     bool firstLaunch_ = false;
     bool pilot_ = true;
     int frame_ = 0;

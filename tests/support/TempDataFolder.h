@@ -1,63 +1,22 @@
 #pragma once
-// A fresh data folder for one test, with a device identifier drawn from a machine id the test chooses.
+// A fresh data folder for one test (ScratchDataFolder) that also drops what the framework cached of the device.
 
-#include "engine/platform/Platform.h"
 #include "framework/Utility.h"
+#include "support/ScratchDataFolder.h"
 
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace testsupport {
 
-class TempDataFolder {
+class TempDataFolder : public ScratchDataFolder {
 public:
-    explicit TempDataFolder(const std::string& machineId = "machine-under-test") {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kiclash-test-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
-        std::filesystem::create_directories(Data());
-        setenv("KICLASH_DATA_DIR", Data().c_str(), 1);
-        SetMachineId(machineId);
-    }
-    ~TempDataFolder() {
-        unsetenv("KICLASH_DATA_DIR");
-        engine::Platform::SetMachineIdPath("/etc/machine-id");
-        Corvane::Utility::ClearCaches();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    TempDataFolder(const TempDataFolder&) = delete;
-    TempDataFolder& operator=(const TempDataFolder&) = delete;
-
-    // Another device: the identifier changes with the machine id.
-    void SetMachineId(const std::string& machineId) {
-        std::ofstream(root_ / "machine-id", std::ios::trunc) << machineId << "\n";
-        engine::Platform::SetMachineIdPath((root_ / "machine-id").string());
+    explicit TempDataFolder(const std::string& machineId = "machine-under-test") : ScratchDataFolder(machineId) {
         Corvane::Utility::ClearCaches();
     }
-    std::filesystem::path Root() const { return root_; }
-    std::filesystem::path Data() const { return root_ / "data"; }
-    std::string File(const std::string& name) const { return (Data() / name).string(); }
+    ~TempDataFolder() override { Corvane::Utility::ClearCaches(); }
 
-    bool Exists(const std::string& name) const { return std::filesystem::exists(Data() / name); }
-    std::optional<std::vector<std::uint8_t>> Read(const std::string& name) const {
-        std::ifstream in(Data() / name, std::ios::binary);
-        if (!in) return std::nullopt;
-        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-    }
-    void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream(Data() / name, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    void Remove(const std::string& name) const { std::filesystem::remove(Data() / name); }
-
-private:
-    std::filesystem::path root_;
+protected:
+    void DeviceChanged() override { Corvane::Utility::ClearCaches(); }
 };
 
 }  // namespace testsupport

@@ -2,6 +2,7 @@
 // main menu. KICLASH_DATA_DIR picks the folder.
 
 #include "engine/core/Application.h"
+#include "game/GameIdentity.h"
 #include "game/ReturningPlayer.h"
 
 #include <cstdio>
@@ -39,6 +40,7 @@ std::optional<std::vector<int>> Ids(const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    InstallGameIdentity();
     ReturningPlayer player;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];

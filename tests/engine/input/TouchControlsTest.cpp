@@ -132,7 +132,7 @@ TEST_F(TouchControlsTest, KeyboardMapOfEveryButton) {
         SCOPED_TRACE(button);
         source.KeyDown(key);
         Tick();
-        for (std::string_view name : TouchControls::kButtonNames) EXPECT_EQ(controls.GetButtonDown(name), name == button) << name;
+        for (std::string_view name : TouchControls::ButtonNames()) EXPECT_EQ(controls.GetButtonDown(name), name == button) << name;
         source.KeyUp(key);
         Tick(2);
     }

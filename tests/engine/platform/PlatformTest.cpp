@@ -1,6 +1,6 @@
 #include "engine/platform/DurableFile.h"
 #include "engine/platform/Platform.h"
-#include "support/TempDataFolder.h"
+#include "support/ScratchDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 // Without a machine id the identifier is a random one kept in the data folder: written whole under a fresh
 // name and renamed into place, then read back unchanged on every later start.
 TEST(PlatformTest, AStoredIdentifierIsWrittenDurablyAndKept) {
-    testsupport::TempDataFolder folder;
+    testsupport::ScratchDataFolder folder;
     engine::Platform::SetMachineIdPath((folder.Root() / "no-machine-id").string());
     const std::string id = engine::Platform::DeviceUniqueIdentifier();
     ASSERT_EQ(id.size(), 64u);

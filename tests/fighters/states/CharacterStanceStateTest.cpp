@@ -20,7 +20,7 @@ protected:
     void SetUp() override { Start(); }
     void ReleaseAll() {
         ReleaseStick();
-        for (auto name : engine::TouchControls::kButtonNames) Release(name);
+        for (auto name : engine::TouchControls::ButtonNames()) Release(name);
         Tick();
     }
     // A straight jump: airborne and rising once this returns.

@@ -1,5 +1,6 @@
 #include "framework/save/SaveGameManager.h"
 
+#include "engine/core/AppIdentity.h"
 #include "engine/platform/DurableFile.h"
 #include "engine/platform/Platform.h"
 #include "support/EngineFixture.h"
@@ -255,7 +256,7 @@ TEST_F(SaveGameManagerTest, AnInterruptedWriteKeepsTheOldFile) {
 TEST_F(SaveGameManagerTest, AFailedWriteLeavesTheBlocksChanged) {
     // The data folder is a plain file: nothing can be written under it.
     std::ofstream(folder.Root() / "blocked") << "x";
-    setenv("KICLASH_DATA_DIR", (folder.Root() / "blocked").c_str(), 1);
+    setenv(engine::AppIdentity::Current().dataDirVariable.c_str(), (folder.Root() / "blocked").c_str(), 1);
     Corvane::Utility::ClearCaches();
     SaveProfile(R"({"v":1})", true);
     EXPECT_TRUE(profile.changed);
