@@ -72,7 +72,7 @@ std::uint64_t Digest(const std::vector<std::uint64_t>& samples) {
 
 // A change to how fighters move, hit, spend KI or think changes this on purpose: run this test, check that the
 // match still plays as it should (tests/battle/WholeMatchTest), and set the pin to the value the failure prints.
-constexpr std::uint64_t kPinnedDigest = 0xf561e877aae62d09ull;
+constexpr std::uint64_t kPinnedDigest = 0xa0b4d447b707f9d2ull;
 
 TEST(PinnedMatchTest, SeededComputerAgainstComputerMatchPlaysTheSameEveryTime) {
     PlayedMatch played = PlayWholeMatch(kPinned);
