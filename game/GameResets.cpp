@@ -18,6 +18,7 @@
 #include "menus/ChooseFighterMenu.h"
 #include "menus/LimitedEventManager.h"
 #include "menus/MainMenu.h"
+#include "menus/MenuNav.h"
 #include "menus/PolicyPopup.h"
 #include "menus/PreBattleMenu.h"
 #include "menus/SettingPopup.h"
@@ -27,6 +28,7 @@
 #include "services/GameRemoteConfig.h"
 #include "services/PushMessaging.h"
 #include "services/TrackingManager.h"
+#include "skills/BaseSkill.h"
 #include "skills/BulletSnow.h"
 #include "skills/CriticalHitSkillControl.h"
 #include "skills/Firework.h"
@@ -66,9 +68,11 @@ void ResetBattle() {
     BulletSnow::IsHitEnemy = false;
     CriticalHitSkillControl::IsOnHit = false;
     Firework::sSyncTime = std::numeric_limits<float>::lowest();
+    BaseSkill::ForgetReportedMissing();
 }
 
 void ResetMenus() {
+    MenuNav::ResetForTests();
     MainMenu::HasVisitMainMenu = false;
     MainMenu::IsRunOneTime = true;
     MainMenu::sCurrentBonusStatus.fill(true);

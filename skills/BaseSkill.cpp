@@ -156,8 +156,7 @@ BaseSkill* BaseSkill::SpawnExplosion(const Projectile& record) const {
 
 bool BaseSkill::HasChildTemplate(const std::string& prefab) {
     if (engine::Resources::HasTemplate(prefab)) return true;
-    static std::set<std::string> logged;
-    if (logged.insert(prefab).second) engine::Log::Warning("Skill without the child it spawns: \"{}\"", prefab);
+    if (FirstReportOfMissing(prefab)) engine::Log::Warning("Skill without the child it spawns: \"{}\"", prefab);
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include "fighters/StateID.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,10 @@ public:
     BaseSkill* SpawnExplosion(const Projectile& record) const;
     // Whether the template is registered; a missing one is logged once.
     static bool HasChildTemplate(const std::string& prefab);
+    // Whether this is the first report of a missing template, so each is logged once per run.
+    static bool FirstReportOfMissing(const std::string& prefab) { return sReportedMissing.insert(prefab).second; }
+    // Forgets the reported templates, for a fresh run in tests.
+    static void ForgetReportedMissing() { sReportedMissing.clear(); }
     // A child skill made from the template at the point, facing `right`, and started with the owner; a
     // missing template is logged once and gives null.
     BaseSkill* StartChild(const std::string& prefab, engine::Vector3 at, engine::Vector2 right) const;
@@ -153,4 +158,6 @@ private:
     bool ownsOwnerBody_ = false;
     mutable std::vector<engine::RaycastHit2D> hits_;
     mutable std::vector<Contact> contacts_;
+
+    static inline std::set<std::string> sReportedMissing;
 };

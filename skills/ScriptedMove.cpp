@@ -56,8 +56,7 @@ float ScriptedMove::StandingY(const BaseCharacter* fighter) {
 bool ScriptedMove::KnownTemplate(const std::string& prefab) {
     if (prefab.empty()) return false;
     if (engine::Resources::HasTemplate(prefab)) return true;
-    static std::set<std::string> logged;
-    if (logged.insert(prefab).second) engine::Log::Warning("Scripted move without the template it spawns: \"{}\"", prefab);
+    if (FirstReportOfMissing(prefab)) engine::Log::Warning("Scripted move without the template it spawns: \"{}\"", prefab);
     return false;
 }
 
