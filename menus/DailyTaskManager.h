@@ -4,6 +4,9 @@
 #include "engine/core/Event.h"
 #include "framework/Singleton.h"
 #include "framework/save/PlaceholderSaveBlock.h"
+#include "services/GameRemoteConfig.h"
+
+#include <cstdint>
 
 class DailyTaskManager : public Corvane::SingletonMono<DailyTaskManager>, public Corvane::PlaceholderSaveBlock {
 public:
@@ -11,10 +14,14 @@ public:
     static inline engine::Event<> EventDailyRewardUpdated;
     // The login calendar comes with the daily missions; until then no gift is due.
     static bool HasDailyReward() { return false; }
-    // Until the daily missions exist these count nothing.
-    void UseFreeTry() {}
-    bool CanFreeTry() const { return true; }
+    // Free fighter tries of the day, at most the remote "max_trial"; the count and its daily reset come with the
+    // daily missions' saved state, until then it counts for the run.
+    void UseFreeTry() { ++mFreeTriesUsed; }
+    bool CanFreeTry() const { return mFreeTriesUsed < GameRemoteConfig::MaxTrialPerDay; }
     // Seconds to the next daily reset.
     int NextResetRemainSeconds() const;
     void UpdateMissionProgress(int /*missionId*/, int /*amount*/) {}
+
+private:
+    std::int64_t mFreeTriesUsed = 0;
 };

@@ -16,6 +16,9 @@ public:
     static inline engine::Event<> EventOnCurrencyChanged;
     // The winter event's dates come with the event itself; until then it never runs.
     bool IsActivateNow() const { return false; }
+    // Whether the event has run at least once (its fighters stay listed after it ends); a test may say so.
+    bool IsStarted() const { return mStartedForTests; }
+    void SetStartedForTests(bool started) { mStartedForTests = started; }
     // Starts the event (asked by the remote configuration); nothing when it runs already. The event's
     // calendar arrives with the event itself.
     void StartEvent() {}
@@ -33,4 +36,5 @@ public:
 
 private:
     int mEventCurrency = 0;
+    bool mStartedForTests = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/UiLayout.h"
 #include "menus/BattleScreenTemplates.h"
+#include "menus/FighterScreenTemplates.h"
 #include "menus/FlashScreen.h"
 #include "menus/FighterMessagePopup.h"
 #include "menus/GameModeMenu.h"
@@ -174,4 +175,5 @@ void RegisterMenuTemplates() {
     UiLayout::RegisterScreen("UI/Popup/SettingPopup", BindSettingPopup);
     UiLayout::RegisterScreen("UI/GameModeMenu", BindGameModeMenu);
     BattleScreenTemplates::Register();
+    FighterScreenTemplates::Register();
 }
