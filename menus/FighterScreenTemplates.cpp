@@ -1,6 +1,7 @@
 #include "menus/FighterScreenTemplates.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -37,6 +38,14 @@ engine::GameObject* ScrollContent(engine::GameObject* scrollGrid) {
     return scroll && scroll->content ? scroll->content->gameObject() : nullptr;
 }
 
+// The shop's tabs scroll sideways: one row of items.
+void OneRow(engine::GameObject* content) {
+    if (auto* grid = content ? content->GetComponent<engine::ui::GridLayoutGroup>() : nullptr) {
+        grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedRowCount;
+        grid->constraintCount = 1;
+    }
+}
+
 // After code filled it, the grid's content takes the size its items need, so it scrolls over all of them.
 void FitGrid(engine::GameObject* content) {
     if (auto* grid = content ? content->GetComponent<engine::ui::GridLayoutGroup>() : nullptr)
@@ -52,10 +61,11 @@ void BindPrices(const UiLayoutView& view, std::array<engine::Ref<Button>, N>& bu
     }
 }
 
-FighterChooseAvatar* MakeTile(engine::Transform* parent, const ConfigFighterRecord& record) {
-    UiLayoutView view = UiLayout::Build("UI/Parts/FighterChooseAvatar", parent);
+constexpr const char* kTilePath = "UI/Parts/FighterChooseAvatar";
+constexpr const char* kCardPath = "UI/Parts/ShopCharacterItem";
+
+void BindTile(const UiLayoutView& view) {
     auto* tile = view.root()->AddComponent<FighterChooseAvatar>();
-    view.root()->SetName("Fighter" + std::to_string(record.id));
     tile->AvatarBG = engine::Ref<Button>(view.Get<Button>("AvatarBG"));
     tile->AvatarBorder = engine::Ref<Image>(view.Get<Image>("AvatarBorder"));
     tile->FighterAvatar = engine::Ref<Image>(view.Get<Image>("AvatarBG/Clip/FighterAvatar"));
@@ -63,13 +73,22 @@ FighterChooseAvatar* MakeTile(engine::Transform* parent, const ConfigFighterReco
     tile->TrialImage = engine::Ref<engine::GameObject>(view.Find("AvatarBG/TrialImage"));
     for (const char* status : kPriceNames) tile->CharacterStatus.emplace_back(view.Find(std::string("AvatarBG/CharacterStatus/") + status));
     tile->CharacterStatus.emplace_back(view.Find("AvatarBG/CharacterStatus/Owned"));
-    return tile;
+}
+
+// An item template under `parent`, named after the fighter so a tap can find it.
+template <typename Item>
+Item* MakeItem(const char* path, engine::Transform* parent, const std::string& name) {
+    engine::GameObject* made = engine::Instantiate(path, parent);
+    if (!made) return nullptr;
+    made->SetName(name);
+    return made->GetComponent<Item>();
 }
 
 void BindChooseFighter(const UiLayoutView& view) {
     auto* menu = view.root()->AddComponent<ChooseFighterMenu>();
     if (engine::GameObject* content = ScrollContent(view.Find("Grid"))) {
-        for (const ConfigFighterRecord& record : FighterUnlock::Records()) menu->Fighter.emplace_back(MakeTile(content->transform(), record));
+        for (const ConfigFighterRecord& record : FighterUnlock::Records())
+            menu->Fighter.emplace_back(MakeItem<FighterChooseAvatar>(kTilePath, content->transform(), "Fighter" + std::to_string(record.id)));
         FitGrid(content);
     }
     menu->EventBG = engine::Ref<engine::GameObject>(view.Find("EventBG"));
@@ -107,11 +126,7 @@ void BindChooseFighter(const UiLayoutView& view) {
     }
 }
 
-ShopCharacterItem* MakeCard(engine::Transform* parent, const ConfigFighterRecord& record, ShopMenu* shop) {
-    UiLayoutView view = UiLayout::Build("UI/Parts/ShopCharacterItem", parent);
-    view.root()->SetName("Card" + std::to_string(record.id));
-    // Referenced before the card wakes: its buy buttons are wired then.
-    view.root()->SetActive(false);
+void BindCard(const UiLayoutView& view) {
     auto* card = view.root()->AddComponent<ShopCharacterItem>();
     card->BackgroundImage = engine::Ref<Image>(view.Get<Image>("BackgroundImage"));
     card->CharacterImage = engine::Ref<Image>(view.Get<Image>("Clip/CharacterImage"));
@@ -124,9 +139,6 @@ ShopCharacterItem* MakeCard(engine::Transform* parent, const ConfigFighterRecord
     card->StatHpBar = engine::Ref<Image>(view.Get<Image>("HpRow/StatHpBar"));
     card->StatDmgBar = engine::Ref<Image>(view.Get<Image>("DmgRow/StatDmgBar"));
     card->StatKiBar = engine::Ref<Image>(view.Get<Image>("KiRow/StatKiBar"));
-    view.root()->SetActive(true);
-    card->SetData(record, shop);
-    return card;
 }
 
 void BindShop(const UiLayoutView& view) {
@@ -144,12 +156,18 @@ void BindShop(const UiLayoutView& view) {
         engine::GameObject* scroll = view.Find(content + "/" + kTabs[t] + "Scroll");
         shop->TabScroll[t] = engine::Ref<engine::ui::ScrollRect>(scroll ? scroll->GetComponent<engine::ui::ScrollRect>() : nullptr);
         shop->TabItems[t] = engine::Ref<engine::GameObject>(ScrollContent(scroll));
+        OneRow(shop->TabItems[t].get());
     }
     shop->ShopItemBackgrounds = {"Generated/ShopCardFree", "Generated/ShopCardAds", "Generated/ShopCardGold", "Generated/ShopCardDiamond"};
     shop->CollectionNumber = engine::Ref<engine::GameObject>(view.Find("CollectionNumber"));
     shop->EventBG = engine::Ref<engine::GameObject>(view.Find("EventBG"));
     if (engine::GameObject* heroes = shop->TabItems[0].get()) {
-        for (const ConfigFighterRecord& record : FighterUnlock::Records()) shop->AddCard(MakeCard(heroes->transform(), record, shop));
+        for (const ConfigFighterRecord& record : FighterUnlock::Records()) {
+            auto* card = MakeItem<ShopCharacterItem>(kCardPath, heroes->transform(), "Card" + std::to_string(record.id));
+            if (!card) continue;
+            card->SetData(record, shop);
+            shop->AddCard(card);
+        }
         FitGrid(heroes);
     }
 }
@@ -174,6 +192,8 @@ void Register() {
     UiLayout::RegisterScreen("UI/ChooseFighter", BindChooseFighter);
     UiLayout::RegisterScreen("UI/ShopMenu", BindShop);
     UiLayout::RegisterScreen("UI/Popup/BuyFighterPopup", BindBuyFighterPopup);
+    UiLayout::RegisterScreen(kTilePath, BindTile);
+    UiLayout::RegisterScreen(kCardPath, BindCard);
 }
 
 }  // namespace FighterScreenTemplates

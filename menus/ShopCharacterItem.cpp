@@ -21,7 +21,9 @@ constexpr const char* kVideoLocation = "Shop_Heroes";
 
 }  // namespace
 
-void ShopCharacterItem::Awake() {
+// Once, with the first record: the template has set the buttons by then.
+void ShopCharacterItem::WireButtons() {
+    if (!mClicks.empty()) return;
     for (const auto& button : BuyButton) {
         if (!button) continue;
         mClicks.push_back(button->onClick.Subscribe([this] { OnClicked(); }));
@@ -30,6 +32,7 @@ void ShopCharacterItem::Awake() {
 }
 
 void ShopCharacterItem::SetData(const ConfigFighterRecord& characterConfig, Corvane::UI::BaseUIMenu* parentMenu) {
+    WireButtons();
     mConfig = &characterConfig;
     mParentMenu = engine::Ref<Corvane::UI::BaseUIMenu>(parentMenu);
     if (CharacterName) CharacterName->text = characterConfig.name;

@@ -41,10 +41,11 @@ public:
     void OnClicked();
     void ShowAds();
 
-    void Awake() override;
     void OnEnable() override;
 
 private:
+    void WireButtons();
+
     const ConfigFighterRecord* mConfig = nullptr;
     engine::Ref<Corvane::UI::BaseUIMenu> mParentMenu;
     std::vector<engine::Subscription> mClicks, mBalanceEvents;

@@ -122,6 +122,7 @@ TEST(FighterShopTest, GoldFightersSellAtTheExactPriceAndOneShortOpensTheTopUp) {
     }
     EXPECT_EQ(GameData::I().GetSoftCurrency(), 1499) << "WIN and CASINO fighters charge nothing";
     EXPECT_EQ(asked.lines, (std::vector<std::string>{GlobalInfo::UIPopupReward, GlobalInfo::UIPopupGoldIAP}));
+    driver.Tick(2);
     EXPECT_TRUE(driver.Screenshot("kiclash-shop-heroes.png"));
 
     ASSERT_TRUE(driver.Tap("ShopMenu/BackButton"));
@@ -195,6 +196,7 @@ TEST(BuyFighterPopupTest, OnlyFightersForSaleOfferAPriceAndBadCallsClose) {
     BuyFighterPopup* popup = open({kLockedGold, BuyFighterPopup::Action([&noRan] { noRan = true; })});
     EXPECT_EQ(popup->PriceText->text, "x500");
     EXPECT_EQ(popup->ContentText->text, "Do you want to unlock Brakka?");
+    driver.Tick(2);
     EXPECT_TRUE(driver.Screenshot("kiclash-buy-fighter.png"));
     ASSERT_TRUE(driver.Tap("Popup/BuyFighterPopup/ButtonYes"));
     EXPECT_TRUE(GameData::I().IsUnlockedFighter(kLockedGold));
@@ -250,6 +252,7 @@ TEST(ChooseFighterTest, TheWalkPicksTwoFightersAndSkipsWhatIsGone) {
     EXPECT_EQ(menu->Pick().FocusedId(), 2);
     EXPECT_EQ(menu->FightButtonText->text, "FIGHT");
     EXPECT_TRUE(Tile(menu, 0)->IsSelected);
+    driver.Tick(2);
     EXPECT_TRUE(driver.Screenshot("kiclash-choose-fighter.png"));
 
     driver.Back();
@@ -264,16 +267,18 @@ TEST(ChooseFighterTest, TheWalkPicksTwoFightersAndSkipsWhatIsGone) {
     EXPECT_EQ(GameManager::I()->P1FighterID, (std::array<int, 2>{0, 2}));
 }
 
-// Fighters 0 and 2 are owned: 0 picked, undone, then 2 picked leaves none for slot 1 (a picked fighter is not
-// offered again in the same visit).
+// Each pick and undo takes a fighter out of the visit's list (a picked fighter is not offered again), so
+// picking the last one leaves none for slot 1.
 TEST(ChooseFighterTest, WithNoOwnedFighterLeftTheSecondSlotStaysEmpty) {
     MenuDriver driver;
     ASSERT_TRUE(driver.Start());
     ChooseFighterMenu* menu = OpenSelection(GameMode::VERSUS);
     ASSERT_NE(menu, nullptr);
-    menu->OnFightButtonClicked();
-    EXPECT_TRUE(menu->UnSelect());
-    menu->OnAvatarClicked(2);
+    while (menu->Pick().Available().size() > 1) {
+        menu->OnFightButtonClicked();
+        ASSERT_TRUE(menu->UnSelect());
+        menu->OnAvatarClicked(menu->Pick().Available().front());
+    }
     menu->OnFightButtonClicked();
     EXPECT_EQ(menu->Pick().CurrentSlot(), 1);
     EXPECT_EQ(menu->Pick().FocusedId(), -1);
