@@ -47,12 +47,12 @@ TEST(MetaLoopTest, ButtonsOfScreensNotBuiltYetLogOnceAndLeaveTheMainMenuOpen) {
         if (text.ends_with("not built")) lines.emplace_back(text);
     });
     for (int i = 0; i < 2; ++i) {
-        for (const char* button : {"MainMenu/ShopButton", "MainMenu/CasinoButton", "MainMenu/DailyTask"}) {
+        for (const char* button : {"MainMenu/CasinoButton", "MainMenu/DailyTask"}) {
             ASSERT_TRUE(driver.Tap(button));
             EXPECT_TRUE(CanvasManager::I()->IsOpen(GlobalInfo::UIMenuMain)) << button;
         }
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{"ShopMenu not built", "CasinoMenu not built", "Popup/DailyTaskPopup not built"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"CasinoMenu not built", "Popup/DailyTaskPopup not built"}));
 }
 
 TEST(MetaLoopTest, SettingsModeAndDifficultyChosenInTheMenusSurviveARestart) {
@@ -83,6 +83,44 @@ TEST(MetaLoopTest, SettingsModeAndDifficultyChosenInTheMenusSurviveARestart) {
     ASSERT_TRUE(driver.Tap("Popup/MessagePopup/ButtonNo"));
     EXPECT_TRUE(CanvasManager::I()->IsOpen(GlobalInfo::UIMenuMain));
     EXPECT_FALSE(driver.App().QuitRequested());
+}
+
+// The player's road into a match: the modes, a pair picked on the selection screen, FIGHT, the versus screen
+// and the battle; the pair is the one the game keeps over a restart. Back walks the selection back to the menu.
+TEST(MetaLoopTest, APairPickedOnTheSelectionScreenGoesToTheMatchAndIsKeptOverARestart) {
+    MenuDriver driver(Rich());
+    ASSERT_TRUE(driver.Start());
+    ASSERT_TRUE(driver.Tap("MainMenu/StartButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuGameMode));
+    ASSERT_TRUE(driver.Tap("GameModeMenu/ModeButton1"));  // VERSUS
+    ASSERT_TRUE(driver.Tap("GameModeMenu/NextButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuChooseFighter));
+
+    ASSERT_TRUE(driver.Tap("ChooseFighter/Fighter2"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/FightButton"));  // CHOOSE
+    ASSERT_TRUE(driver.Tap("ChooseFighter/BackButton"));  // undo slot 0
+    ASSERT_TRUE(driver.Tap("ChooseFighter/Fighter0"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/FightButton"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/BackButton"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/BackButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuGameMode)) << "back from slot 0 returns to the modes";
+    ASSERT_TRUE(driver.Tap("GameModeMenu/BackButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuMain));
+
+    ASSERT_TRUE(driver.Tap("MainMenu/StartButton"));
+    ASSERT_TRUE(driver.Tap("GameModeMenu/NextButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuChooseFighter));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/Fighter2"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/FightButton"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/Fighter0"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/FightButton"));  // FIGHT
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuPreBattle));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuBattle));
+    EXPECT_EQ(GameData::I().LastSelectFighter(), (std::vector<int>{2, 0}));
+
+    ASSERT_TRUE(driver.Restart());
+    EXPECT_EQ(GameData::I().LastSelectFighter(), (std::vector<int>{2, 0}));
+    EXPECT_EQ(GameData::I().GetSoftCurrency(), 1250);
 }
 
 }  // namespace
