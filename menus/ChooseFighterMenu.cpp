@@ -94,6 +94,10 @@ void ChooseFighterMenu::Build() {
     if (FreeTry_FightButton) mClicks.push_back(FreeTry_FightButton->onClick.Subscribe([this] { OnFreeTryClicked(); }));
     if (FightButton) mClicks.push_back(FightButton->onClick.Subscribe([this] { OnFightButtonClicked(); }));
     if (BackButton) mClicks.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
+    if (ShowUnlockButton) mClicks.push_back(ShowUnlockButton->onClick.Subscribe([this] {
+        Play(MenuSoundIndex::CLICK);
+        ShowUnlockPopup();
+    }));
     for (const auto& button : BuyButton)
         if (button) mClicks.push_back(button->onClick.Subscribe([this] { OnBuyButtonClicked(); }));
     for (BoosterType type : BoosterOffer::kBoosters)
@@ -234,6 +238,7 @@ void ChooseFighterMenu::UpdateSelectButton() {
     const ConfigFighterRecord* r = FighterUnlock::Record(mPick.FocusedId());
     bool owned = r && Owned(r->id);
     SetShown(FightButton, owned);
+    SetShown(ShowUnlockButton, r && !owned);
     SetShown(FreeTry_FightButton, r && !owned && mPick.OffersFreeTry() && r->price_type != CurrencyType::REAL_MONEY);
     if (owned) {
         SetShown(TrialCooldownText, !DailyTaskManager::I()->CanFreeTry());

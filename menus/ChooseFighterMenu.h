@@ -41,6 +41,8 @@ public:
     std::vector<engine::Ref<FighterChooseAvatar>> Fighter;
     engine::Ref<engine::GameObject> EventBG, P1, HideCharacterFilter, BuyGroup, BoosterPanel;
     engine::Ref<engine::ui::Button> FightButton, FreeTry_FightButton, BackButton;
+    // Over the portrait of a locked fighter: the unlock popup.
+    engine::Ref<engine::ui::Button> ShowUnlockButton;
     engine::Ref<engine::ui::Text> FightButtonText, TrialCooldownText;
     std::array<engine::Ref<engine::ui::Button>, kCurrencyTypeCount> BuyButton;
     std::array<engine::Ref<engine::ui::Text>, kCurrencyTypeCount> PriceText;

@@ -46,12 +46,6 @@ void OneRow(engine::GameObject* content) {
     }
 }
 
-// After code filled it, the grid's content takes the size its items need, so it scrolls over all of them.
-void FitGrid(engine::GameObject* content) {
-    if (auto* grid = content ? content->GetComponent<engine::ui::GridLayoutGroup>() : nullptr)
-        engine::ui::RectTransform::Ensure(content)->sizeDelta = grid->GetPreferredSize();
-}
-
 template <std::size_t N>
 void BindPrices(const UiLayoutView& view, std::array<engine::Ref<Button>, N>& buttons, std::array<engine::Ref<Text>, N>& labels, const std::string& prefix) {
     for (std::size_t p = 0; p < N; ++p) {
@@ -89,7 +83,7 @@ void BindChooseFighter(const UiLayoutView& view) {
     if (engine::GameObject* content = ScrollContent(view.Find("Grid"))) {
         for (const ConfigFighterRecord& record : FighterUnlock::Records())
             menu->Fighter.emplace_back(MakeItem<FighterChooseAvatar>(kTilePath, content->transform(), "Fighter" + std::to_string(record.id)));
-        FitGrid(content);
+        ShopMenu::FitItems(content);
     }
     menu->EventBG = engine::Ref<engine::GameObject>(view.Find("EventBG"));
     menu->P1 = engine::Ref<engine::GameObject>(view.Find("P1"));
@@ -101,6 +95,7 @@ void BindChooseFighter(const UiLayoutView& view) {
     menu->FreeTry_FightButton = engine::Ref<Button>(view.Get<Button>("Actions/FreeTry_FightButton"));
     menu->TrialCooldownText = engine::Ref<Text>(view.Get<Text>("Actions/TrialCooldownText"));
     menu->BackButton = engine::Ref<Button>(view.Get<Button>("BackButton"));
+    menu->ShowUnlockButton = engine::Ref<Button>(view.Get<Button>("P1/ShowUnlockButton"));
     BindPrices(view, menu->BuyButton, menu->PriceText, "Actions/BuyGroup/");
     menu->BigAvatar.emplace_back(view.Get<Image>("P1/Portrait/BigAvatar0"));
     menu->NameText.emplace_back(view.Get<Text>("P1/NameGroup/NameText0"));
@@ -168,7 +163,7 @@ void BindShop(const UiLayoutView& view) {
             card->SetData(record, shop);
             shop->AddCard(card);
         }
-        FitGrid(heroes);
+        ShopMenu::FitItems(heroes);
     }
 }
 

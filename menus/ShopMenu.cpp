@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/UiTabs.h"
 #include "game/AudioManager.h"
@@ -45,6 +47,11 @@ int BackgroundOf(const ConfigFighterRecord& r) {
 
 }  // namespace
 
+void ShopMenu::FitItems(engine::GameObject* container) {
+    if (auto* grid = container ? container->GetComponent<engine::ui::GridLayoutGroup>() : nullptr)
+        engine::ui::RectTransform::Ensure(container)->sizeDelta = grid->GetPreferredSize();
+}
+
 void ShopMenu::AddCard(ShopCharacterItem* card) {
     if (!card || !card->Config()) return;
     int background = BackgroundOf(*card->Config());
@@ -71,7 +78,10 @@ void ShopMenu::Build() {
     }
     if (MoneyTabBuilder)
         for (eShopMenuType tab : {eShopMenuType::Gold, eShopMenuType::Diamond})
-            if (auto* items = TabItems[static_cast<std::size_t>(tab)].get()) MoneyTabBuilder(tab, items);
+            if (auto* items = TabItems[static_cast<std::size_t>(tab)].get()) {
+                MoneyTabBuilder(tab, items);
+                FitItems(items);
+            }
 }
 
 void ShopMenu::Init(const Corvane::UI::UIParams& initParams) {

@@ -69,6 +69,8 @@ public:
     void UpdaetCollectionNumber();
     void TurnOnOffEvent();
 
+    // Sizes a tab's container to the items in it, so it scrolls over all of them.
+    static void FitItems(engine::GameObject* container);
     // Adds a card (made by the template) in table order; the list is sorted once all are there.
     void AddCard(ShopCharacterItem* card);
 

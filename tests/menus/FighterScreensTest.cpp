@@ -315,4 +315,26 @@ TEST(ChooseFighterTest, WithTheTriesUsedUpTheCooldownCountsDown) {
     EXPECT_FALSE(menu->FreeTry_FightButton->gameObject()->activeSelf());
 }
 
+TEST(ChooseFighterTest, TheUnlockShortcutOpensThePopupOrPointsToTheShop) {
+    MenuDriver driver;
+    ASSERT_TRUE(driver.Start());
+    ChooseFighterMenu* menu = OpenSelection(GameMode::VERSUS);
+    ASSERT_NE(menu, nullptr);
+    menu->OnAvatarClicked(kAds2);
+    ASSERT_TRUE(driver.Tap("ChooseFighter/ShowUnlockButton"));
+    auto* popup = Open<BuyFighterPopup>(GlobalInfo::UIPopupBuyFighter);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->AdsPriceText->text, "0/2 Ads");
+    ASSERT_TRUE(driver.Tap("Popup/BuyFighterPopup/ButtonNo"));
+
+    menu->OnAvatarClicked(kWin);
+    EXPECT_EQ(menu->PriceText[static_cast<std::size_t>(CurrencyType::WIN)]->text, "0/5 Wins");
+    ASSERT_TRUE(driver.Tap("ChooseFighter/ShowUnlockButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIPopupMessage));
+    ASSERT_TRUE(driver.Tap("Popup/MessagePopup/ButtonYes"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuShop));
+    EXPECT_FALSE(CanvasManager::I()->IsOpen(GlobalInfo::UIMenuChooseFighter));
+    EXPECT_EQ(Open<ShopMenu>(GlobalInfo::UIMenuShop)->mBackMenuName, GlobalInfo::UIMenuChooseFighter);
+}
+
 }  // namespace
