@@ -15,6 +15,7 @@
 #include "menus/ChooseFighterMenu.h"
 #include "menus/FighterChooseAvatar.h"
 #include "menus/FighterUnlock.h"
+#include "menus/MenuTemplates.h"
 #include "menus/ShopCharacterItem.h"
 #include "menus/ShopMenu.h"
 
@@ -80,6 +81,7 @@ Item* MakeItem(const char* path, engine::Transform* parent, const std::string& n
 
 void BindChooseFighter(const UiLayoutView& view) {
     auto* menu = view.root()->AddComponent<ChooseFighterMenu>();
+    BindTopBar(view, "TopBar");
     if (engine::GameObject* content = ScrollContent(view.Find("Grid"))) {
         for (const ConfigFighterRecord& record : FighterUnlock::Records())
             menu->Fighter.emplace_back(MakeItem<FighterChooseAvatar>(kTilePath, content->transform(), "Fighter" + std::to_string(record.id)));
@@ -138,6 +140,7 @@ void BindCard(const UiLayoutView& view) {
 
 void BindShop(const UiLayoutView& view) {
     auto* shop = view.root()->AddComponent<ShopMenu>();
+    BindTopBar(view, "TopBar");
     shop->BackButton = engine::Ref<Button>(view.Get<Button>("BackButton"));
     shop->Tabs = engine::Ref<Corvane::UI::UiTabs>(view.Find("Tabs")->AddComponent<Corvane::UI::UiTabs>());
     constexpr std::array<const char*, ShopMenu::kTabCount> kTabs{"Heroes", "Gold", "Diamond"};

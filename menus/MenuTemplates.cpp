@@ -54,19 +54,6 @@ using engine::ui::Text;
 
 engine::GameObject* Object(const UiLayoutView& view, std::string_view path) { return view.Find(path); }
 
-// The currency bar of a screen, under `path` ("TopBar" in the screen's layout).
-void BindTopBar(const UiLayoutView& view, const std::string& path) {
-    engine::GameObject* root = view.Find(path);
-    if (!root) return;
-    auto* bar = root->AddComponent<TopBar>();
-    bar->SoftCurrencyText = view.Get<Text>(path + "/SoftCurrency/SoftCurrencyText");
-    bar->HardCurrencyText = view.Get<Text>(path + "/HardCurrency/HardCurrencyText");
-    bar->EventCurrencyText = view.Get<Text>(path + "/EventCurrency/EventCurrencyText");
-    bar->BuySoftCurrencyButton = view.Get<Button>(path + "/SoftCurrency/BuySoftCurrencyButton");
-    bar->BuyHardCurrencyButton = view.Get<Button>(path + "/HardCurrency/BuyHardCurrencyButton");
-    bar->EventCurrency = Object(view, path + "/EventCurrency");
-}
-
 void BindMainMenu(const UiLayoutView& view) {
     auto* menu = view.root()->AddComponent<MainMenu>();
     menu->TaskEvent = Object(view, "TaskEvent");
@@ -149,6 +136,19 @@ void BindGameModeMenu(const UiLayoutView& view) {
 }
 
 }  // namespace
+
+// The currency bar of a screen, under `path` ("TopBar" in the screen's layout).
+void BindTopBar(const Corvane::UI::UiLayoutView& view, const std::string& path) {
+    engine::GameObject* root = view.Find(path);
+    if (!root) return;
+    auto* bar = root->AddComponent<TopBar>();
+    bar->SoftCurrencyText = view.Get<Text>(path + "/SoftCurrency/SoftCurrencyText");
+    bar->HardCurrencyText = view.Get<Text>(path + "/HardCurrency/HardCurrencyText");
+    bar->EventCurrencyText = view.Get<Text>(path + "/EventCurrency/EventCurrencyText");
+    bar->BuySoftCurrencyButton = view.Get<Button>(path + "/SoftCurrency/BuySoftCurrencyButton");
+    bar->BuyHardCurrencyButton = view.Get<Button>(path + "/HardCurrency/BuyHardCurrencyButton");
+    bar->EventCurrency = view.Find(path + "/EventCurrency");
+}
 
 void RegisterMenuTemplates() {
     using Corvane::UI::UiLayout;
