@@ -2,7 +2,11 @@
 
 #include "support/MenuDriver.h"
 
+#include "battle/BattleManager.h"
+#include "battle/BattleMenu.h"
 #include "engine/core/Log.h"
+#include "fighters/BaseCharacter.h"
+#include "fighters/BattleInformation.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/GameData.h"
 #include "game/GlobalInfo.h"
@@ -85,9 +89,10 @@ TEST(MetaLoopTest, SettingsModeAndDifficultyChosenInTheMenusSurviveARestart) {
     EXPECT_FALSE(driver.App().QuitRequested());
 }
 
-// The player's road into a match: the modes, a pair picked on the selection screen, FIGHT, the versus screen
-// and the battle; the pair is the one the game keeps over a restart. Back walks the selection back to the menu.
-TEST(MetaLoopTest, APairPickedOnTheSelectionScreenGoesToTheMatchAndIsKeptOverARestart) {
+// The player's road through a match: the modes, a pair picked on the selection screen (back walks it to the
+// menu), FIGHT, the versus screen, a won battle, the claimed reward, back to the selection and twice back to the
+// main menu; the gold won and the pair are there after a restart.
+TEST(MetaLoopTest, APairPickedOnTheSelectionScreenWinsAMatchAndGoldAndPairSurviveARestart) {
     MenuDriver driver(Rich());
     ASSERT_TRUE(driver.Start());
     ASSERT_TRUE(driver.Tap("MainMenu/StartButton"));
@@ -118,9 +123,29 @@ TEST(MetaLoopTest, APairPickedOnTheSelectionScreenGoesToTheMatchAndIsKeptOverARe
     ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuBattle));
     EXPECT_EQ(GameData::I().LastSelectFighter(), (std::vector<int>{2, 0}));
 
+    // The computer's fighters fall as soon as the fight runs, so the player wins.
+    for (int frame = 0; frame < 3000 && !CanvasManager::I()->IsOpen(GlobalInfo::UIPopupWin); ++frame) {
+        driver.Tick();
+        BattleManager* battle = BattleManager::IsInstanceValid() ? BattleManager::I() : nullptr;
+        BattleMenu* hud = BattleMenu::I();
+        BaseCharacter* foe = battle && battle->NPCInfo ? battle->NPCInfo->CurrentCharacter() : nullptr;
+        if (hud && hud->IsPauseButtonVisible() && foe && !foe->isDead()) foe->SetHP(0);
+    }
+    ASSERT_TRUE(CanvasManager::I()->IsOpen(GlobalInfo::UIPopupWin));
+    int gold = GameData::I().GetSoftCurrency();
+    ASSERT_TRUE(driver.Tap("Popup/WinPopup/ButtonNormal"));
+    // The fighter reward popup comes with the rewards work; until then the selection opens at once.
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuChooseFighter, 1200));
+    int won = GameData::I().GetSoftCurrency() - gold;
+    EXPECT_GT(won, 0);
+    ASSERT_TRUE(driver.Tap("ChooseFighter/BackButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuGameMode));
+    ASSERT_TRUE(driver.Tap("GameModeMenu/BackButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuMain));
+
     ASSERT_TRUE(driver.Restart());
     EXPECT_EQ(GameData::I().LastSelectFighter(), (std::vector<int>{2, 0}));
-    EXPECT_EQ(GameData::I().GetSoftCurrency(), 1250);
+    EXPECT_EQ(GameData::I().GetSoftCurrency(), gold + won);
 }
 
 }  // namespace
