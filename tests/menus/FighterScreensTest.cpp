@@ -337,4 +337,34 @@ TEST(ChooseFighterTest, TheUnlockShortcutOpensThePopupOrPointsToTheShop) {
     EXPECT_EQ(Open<ShopMenu>(GlobalInfo::UIMenuShop)->mBackMenuName, GlobalInfo::UIMenuChooseFighter);
 }
 
+TEST(ChooseFighterTest, ABoosterVideoArmsTheBoosterOnTheSelectionScreen) {
+    MenuDriver driver;
+    ASSERT_TRUE(driver.Start());
+    ChooseFighterMenu* menu = OpenSelection(GameMode::VERSUS);
+    ASSERT_NE(menu, nullptr);
+    VideoReady();
+    const auto& video = menu->BoosterUseButton[0];
+    const auto& use = menu->BoosterUseButton[1];
+    EXPECT_EQ(menu->BoosterButtonText[0]->text, "Watch Ads For Free Booster");
+    ASSERT_TRUE(driver.Tap("ChooseFighter/BoosterAdsButton0"));
+    PlayVideo(driver, true);
+    EXPECT_FALSE(video->gameObject()->activeSelf());
+    EXPECT_TRUE(use->gameObject()->activeSelf());
+    EXPECT_EQ(menu->BoosterButtonText[1]->text, "Enabled");
+    EXPECT_FALSE(use->interactable);
+    EXPECT_TRUE(GameData::I().IsBoosterEnabled(BoosterType::POWER));
+}
+
+TEST(FighterShopTest, ACasinoCardSaysItsPriceTypeIsUnhandledOnce) {
+    MenuDriver driver;
+    ASSERT_TRUE(driver.Start());
+    int lines = 0;
+    auto listener = engine::Log::AddListener([&lines](engine::LogLevel, std::string_view text) { lines += text == "Unhandle price type"; });
+    ShopMenu* shop = OpenShop(driver);
+    ASSERT_NE(shop, nullptr);
+    shop->UpdateTabHeroes();
+    shop->OnTabChange(ShopMenu::eShopMenuType::Heroes);
+    EXPECT_EQ(lines, 2) << "one line for each of the two casino cards";
+}
+
 }  // namespace
