@@ -67,7 +67,7 @@ void BuyFighterPopup::Init(const Corvane::UI::UIParams& initParams) {
         if (auto* image = ButtonYes->GetComponent<engine::ui::Image>()) image->greyMaterial = false;
     }
     if (CurrencyImage) CurrencyImage->sprite.texture = std::string(GlobalInfo::RewardIcon(type == CurrencyType::DIAMOND ? RewardType::DIAMOND : RewardType::GOLD));
-    if (PriceText) PriceText->text = "x" + std::to_string(mConfig->unlock_price);
+    if (PriceText) PriceText->text = AmountLabel(mConfig->unlock_price);
 }
 
 void BuyFighterPopup::UpdateAds(bool) {

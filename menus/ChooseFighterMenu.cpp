@@ -157,7 +157,8 @@ void ChooseFighterMenu::UpdateTrialCountdown() {
         return;
     }
     if (TrialCooldownText)
-        TrialCooldownText->text = "Next Trial: " + Corvane::Utility::TimeFormat(static_cast<float>(DailyTaskManager::I()->NextResetRemainSeconds()));
+        TrialCooldownText->text =
+            std::string("Next Trial: ").append(Corvane::Utility::TimeFormat(static_cast<float>(DailyTaskManager::I()->NextResetRemainSeconds())));
 }
 
 FighterChooseAvatar* ChooseFighterMenu::TileOf(int id) const {

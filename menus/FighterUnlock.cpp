@@ -56,7 +56,7 @@ std::optional<std::string> PriceLabel(const ConfigFighterRecord& r) {
     std::string price = std::to_string(r.unlock_price);
     switch (r.price_type) {
         case CurrencyType::GOLD:
-        case CurrencyType::DIAMOND: return "x" + price;
+        case CurrencyType::DIAMOND: return AmountLabel(r.unlock_price);
         case CurrencyType::ADS: return std::to_string(GameData::I().GetAdsUnlockProgress(r.id)) + "/" + price + " Ads";
         case CurrencyType::WIN: return "0/" + price + " Wins";
         default: return std::nullopt;
