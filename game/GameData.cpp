@@ -8,6 +8,7 @@
 #include "game/GlobalInfo.h"
 #include "game/Saturating.h"
 #include "menus/LimitedEventManager.h"
+#include "menus/MenuNav.h"
 #include "services/AdsManager.h"
 #include "services/TrackingManager.h"
 
@@ -175,7 +176,7 @@ bool GameData::UseHardCurrency(int amount) {
 bool GameData::UseCurrency(int& balance, int amount, const char* topUpPopup, const char* currency, engine::Event<>& changed) {
     if (RefusesAmount(amount, currency)) return false;
     if (balance < amount) {
-        CanvasManager::I()->Push(topUpPopup);
+        MenuNav::PushIfBuilt(topUpPopup);
         return false;
     }
     balance = SaturatingSub(balance, amount);
@@ -219,7 +220,8 @@ std::vector<int> GameData::GetUnlockedFighters() const {
     return ids;
 }
 
-// Counts only fighters of the table: an unknown id has no price to reach.
+// Counts only fighters of the table: an unknown id has no price to reach. True only for the video that
+// unlocked the fighter, so an owned one never earns a second reward popup.
 bool GameData::AddAdsUnlockProgress(int id, const std::string& location) {
     const FighterTableView* table = FighterTableView::Current();
     std::optional<FighterTableView::Entry> record = table ? table->Find(id) : std::nullopt;
@@ -227,12 +229,12 @@ bool GameData::AddAdsUnlockProgress(int id, const std::string& location) {
         engine::Log::Error("Advert unlock for a fighter the table does not have");
         return false;
     }
+    if (IsUnlockedFighter(id)) return false;
     int& count = mData.AdsUnlockProgress.At(id);
     count = SaturatingAdd(count, 1);
     mDataChanged = true;
     if (count < record->unlockPrice) return false;
-    UnlockFighter(id, FighterUnlockReason::ADS, location);
-    return true;
+    return UnlockFighter(id, FighterUnlockReason::ADS, location);
 }
 
 // Rewards.

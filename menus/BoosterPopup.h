@@ -18,7 +18,6 @@ class Text;
 
 class BoosterPopup : public Corvane::UI::BaseUIMenu {
 public:
-    static constexpr int kBoostersPerVideo = 3;
     // The shared notice, named here too for the screens that show it after their own video offers.
     static constexpr const char* kNoAdsTitle = RewardOffer::kNoAdsTitle;
     static constexpr const char* kNoAdsText = RewardOffer::kNoAdsText;
@@ -36,7 +35,6 @@ public:
     void HandleSafeChoice() override { OnBack(); }
 
     void UseBooster(BoosterType type);
-    void ShowAds(BoosterType type);
     void UpdateUI();
 
 private:

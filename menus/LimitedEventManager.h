@@ -18,6 +18,9 @@ public:
     bool IsActivateNow() const { return mActiveForTests; }
     // Tests run the screens as the event shows them.
     void SetActiveForTests(bool active) { mActiveForTests = active; }
+    // Whether the event has run at least once (its fighters stay listed after it ends); a test may say so.
+    bool IsStarted() const { return mStartedForTests; }
+    void SetStartedForTests(bool started) { mStartedForTests = started; }
     // Starts the event (asked by the remote configuration); nothing when it runs already. The event's
     // calendar arrives with the event itself.
     void StartEvent() {}
@@ -36,4 +39,5 @@ public:
 private:
     int mEventCurrency = 0;
     bool mActiveForTests = false;
+    bool mStartedForTests = false;
 };

@@ -18,6 +18,7 @@
 #include "menus/DailyTaskManager.h"
 #include "menus/LimitedEventManager.h"
 #include "menus/MenuNav.h"
+#include "menus/ShopMenu.h"
 #include "services/AdsManager.h"
 #include "services/GameTracking.h"
 
@@ -176,11 +177,11 @@ void MainMenu::TurnOnOffEvent() {
 
 void MainMenu::GoTo(const std::string& id, const Corvane::UI::UIParams& params) { MenuNav::PushAndClose(id, this, params); }
 
-// The shop's own back button returns here once the shop exists; until then nothing opens and the menu stays.
+// The shop's back button returns here.
 void MainMenu::OpenShop(int tab) {
     Corvane::UI::UIParams params;
     if (tab > 0) params.emplace_back(tab);
-    GoTo(GlobalInfo::UIMenuShop, params);
+    if (auto* shop = dynamic_cast<ShopMenu*>(MenuNav::PushAndClose(GlobalInfo::UIMenuShop, this, params))) shop->SetBackMenu(GlobalInfo::UIMenuMain);
 }
 
 void MainMenu::WireButtons() {

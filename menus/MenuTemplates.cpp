@@ -13,6 +13,7 @@
 #include "menus/BattleScreenTemplates.h"
 #include "menus/DailyTaskNotification.h"
 #include "menus/FreeMoneyNotification.h"
+#include "menus/FighterScreenTemplates.h"
 #include "menus/FlashScreen.h"
 #include "menus/FighterMessagePopup.h"
 #include "menus/GameModeMenu.h"
@@ -57,19 +58,6 @@ using engine::ui::Image;
 using engine::ui::Text;
 
 engine::GameObject* Object(const UiLayoutView& view, std::string_view path) { return view.Find(path); }
-
-// The currency bar of a screen, under `path` ("TopBar" in the screen's layout).
-void BindTopBar(const UiLayoutView& view, const std::string& path) {
-    engine::GameObject* root = view.Find(path);
-    if (!root) return;
-    auto* bar = root->AddComponent<TopBar>();
-    bar->SoftCurrencyText = view.Get<Text>(path + "/SoftCurrency/SoftCurrencyText");
-    bar->HardCurrencyText = view.Get<Text>(path + "/HardCurrency/HardCurrencyText");
-    bar->EventCurrencyText = view.Get<Text>(path + "/EventCurrency/EventCurrencyText");
-    bar->BuySoftCurrencyButton = view.Get<Button>(path + "/SoftCurrency/BuySoftCurrencyButton");
-    bar->BuyHardCurrencyButton = view.Get<Button>(path + "/HardCurrency/BuyHardCurrencyButton");
-    bar->EventCurrency = Object(view, path + "/EventCurrency");
-}
 
 void BindMainMenu(const UiLayoutView& view) {
     auto* menu = view.root()->AddComponent<MainMenu>();
@@ -158,6 +146,19 @@ void BindMessageBox(const UiLayoutView& view, MessagePopup* popup) {
     popup->ButtonYes = view.Get<Button>("Panel/ButtonYes");
 }
 
+// The currency bar of a screen, under `path` ("TopBar" in the screen's layout).
+void BindTopBar(const Corvane::UI::UiLayoutView& view, const std::string& path) {
+    engine::GameObject* root = view.Find(path);
+    if (!root) return;
+    auto* bar = root->AddComponent<TopBar>();
+    bar->SoftCurrencyText = view.Get<Text>(path + "/SoftCurrency/SoftCurrencyText");
+    bar->HardCurrencyText = view.Get<Text>(path + "/HardCurrency/HardCurrencyText");
+    bar->EventCurrencyText = view.Get<Text>(path + "/EventCurrency/EventCurrencyText");
+    bar->BuySoftCurrencyButton = view.Get<Button>(path + "/SoftCurrency/BuySoftCurrencyButton");
+    bar->BuyHardCurrencyButton = view.Get<Button>(path + "/HardCurrency/BuyHardCurrencyButton");
+    bar->EventCurrency = view.Find(path + "/EventCurrency");
+}
+
 void RegisterMenuTemplates() {
     ButtonSound::RegisterBehaviour();
     using Corvane::UI::UiLayout;
@@ -185,4 +186,5 @@ void RegisterMenuTemplates() {
     UiLayout::RegisterScreen("UI/GameModeMenu", BindGameModeMenu);
     BattleScreenTemplates::Register();
     RewardScreenTemplates::Register();
+    FighterScreenTemplates::Register();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Registers the screen and popup templates under "UI/" + identifier.
 
+#include <string>
+
 namespace Corvane::UI {
 class UiLayoutView;
 }
@@ -9,3 +11,5 @@ class MessagePopup;
 void RegisterMenuTemplates();
 // The message box's elements, the same in every layout that is one.
 void BindMessageBox(const Corvane::UI::UiLayoutView& view, MessagePopup* popup);
+// The currency bar of a screen, under `path` ("TopBar" in the screen's layout).
+void BindTopBar(const Corvane::UI::UiLayoutView& view, const std::string& path);

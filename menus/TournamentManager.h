@@ -4,6 +4,7 @@
 #include "framework/Singleton.h"
 #include "framework/save/PlaceholderSaveBlock.h"
 
+#include <array>
 #include <functional>
 
 class TournamentManager : public Corvane::Singleton<TournamentManager>, public Corvane::PlaceholderSaveBlock {
@@ -18,6 +19,13 @@ public:
         if (callback) callback();
     }
     void SetInTournamentForTests(bool inTournament) { mInTournament = inTournament; }
+    // Starts a bracket for the player's pair; the bracket itself comes with the tournament, until then the
+    // pair is kept and the tournament counts as under way.
+    void EnterTournament(const std::array<int, 2>& playerTeam) {
+        mTeam = playerTeam;
+        mInTournament = true;
+    }
+    const std::array<int, 2>& Team() const { return mTeam; }
 
     // The bracket arrives with the tournament itself; until then a result is only kept.
     void OnMatchResult(bool win) {
@@ -29,6 +37,7 @@ public:
 
 private:
     bool mInTournament = false;
+    std::array<int, 2> mTeam{-1, -1};
     int mResults = 0;
     bool mLastWin = false;
 };

@@ -136,7 +136,7 @@ TEST_F(ResultPopupTest, VictoryShowsAndPaysTheModesRewardThenGoesBack) {
         }
         EXPECT_TRUE(BackOnMenus());
         EXPECT_EQ(GameData::I().GetSoftCurrency() - gold, c.paid);
-        EXPECT_EQ(CanvasManager::I()->GetCurrentMenu(eUILayer::Menu)->UIIdentifier, GlobalInfo::UIMenuMain);
+        EXPECT_EQ(CanvasManager::I()->GetCurrentMenu(eUILayer::Menu)->UIIdentifier, GlobalInfo::UIMenuChooseFighter);
         EXPECT_FALSE(WinPopup::sIsUnloadScene);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();

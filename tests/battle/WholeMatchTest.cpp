@@ -127,8 +127,8 @@ TEST(WholeMatchTest, AfterEachResultTheGameIsBackOnTheMenusReadyForAnotherMatchA
         driver.PushVersus({0, 2}, {1, 4});
         playTo("Popup/WinPopup");
         ASSERT_TRUE(driver.LeaveResult(claim, 600));
-        EXPECT_EQ(CanvasManager::I()->GetCurrentMenu(Corvane::UI::eUILayer::Menu)->UIIdentifier, "MainMenu")
-            << "the fighter selection is not built yet";
+        EXPECT_EQ(CanvasManager::I()->GetCurrentMenu(Corvane::UI::eUILayer::Menu)->UIIdentifier, "ChooseFighter")
+            << "a won versus match returns to the fighter selection";
     }
     int gold = GameData::I().GetSoftCurrency();
 

@@ -328,8 +328,8 @@ TEST_F(GameDataTest, FightersUnlockOnceAndVideosCountTowardsTheirPrice) {
 
     std::vector<bool> results;
     for (int i = 0; i < 4; ++i) results.push_back(data.AddAdsUnlockProgress(4, "shop"));
-    EXPECT_EQ(results, (std::vector<bool>{false, false, true, true}));
-    EXPECT_EQ(data.GetAdsUnlockProgress(4), 4);
+    EXPECT_EQ(results, (std::vector<bool>{false, false, true, false})) << "an owned fighter earns no second unlock";
+    EXPECT_EQ(data.GetAdsUnlockProgress(4), 3);
     EXPECT_EQ(unlocked, 2);
     EXPECT_EQ(data.GetUnlockedFighters(), (std::vector<int>{0, 2, 5, 6, 1, 4}));
 }

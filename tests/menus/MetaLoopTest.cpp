@@ -2,7 +2,11 @@
 
 #include "support/MenuDriver.h"
 
+#include "battle/BattleManager.h"
+#include "battle/BattleMenu.h"
 #include "engine/core/Log.h"
+#include "fighters/BaseCharacter.h"
+#include "fighters/BattleInformation.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/GameData.h"
 #include "game/GlobalInfo.h"
@@ -47,12 +51,12 @@ TEST(MetaLoopTest, ButtonsOfScreensNotBuiltYetLogOnceAndLeaveTheMainMenuOpen) {
         if (text.ends_with("not built")) lines.emplace_back(text);
     });
     for (int i = 0; i < 2; ++i) {
-        for (const char* button : {"MainMenu/ShopButton", "MainMenu/CasinoButton"}) {
+        for (const char* button : {"MainMenu/CasinoButton"}) {
             ASSERT_TRUE(driver.Tap(button));
             EXPECT_TRUE(CanvasManager::I()->IsOpen(GlobalInfo::UIMenuMain)) << button;
         }
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{"ShopMenu not built", "CasinoMenu not built"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"CasinoMenu not built"}));
 }
 
 TEST(MetaLoopTest, SettingsModeAndDifficultyChosenInTheMenusSurviveARestart) {
@@ -83,6 +87,65 @@ TEST(MetaLoopTest, SettingsModeAndDifficultyChosenInTheMenusSurviveARestart) {
     ASSERT_TRUE(driver.Tap("Popup/MessagePopup/ButtonNo"));
     EXPECT_TRUE(CanvasManager::I()->IsOpen(GlobalInfo::UIMenuMain));
     EXPECT_FALSE(driver.App().QuitRequested());
+}
+
+// The player's road through a match: the modes, a pair picked on the selection screen (back walks it to the
+// menu), FIGHT, the versus screen, a won battle, the claimed reward, back to the selection and twice back to the
+// main menu; the gold won and the pair are there after a restart.
+TEST(MetaLoopTest, APairPickedOnTheSelectionScreenWinsAMatchAndGoldAndPairSurviveARestart) {
+    MenuDriver driver(Rich());
+    ASSERT_TRUE(driver.Start());
+    ASSERT_TRUE(driver.Tap("MainMenu/StartButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuGameMode));
+    ASSERT_TRUE(driver.Tap("GameModeMenu/ModeButton1"));  // VERSUS
+    ASSERT_TRUE(driver.Tap("GameModeMenu/NextButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuChooseFighter));
+
+    ASSERT_TRUE(driver.Tap("ChooseFighter/Fighter2"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/FightButton"));  // CHOOSE
+    ASSERT_TRUE(driver.Tap("ChooseFighter/BackButton"));  // undo slot 0
+    ASSERT_TRUE(driver.Tap("ChooseFighter/Fighter0"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/FightButton"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/BackButton"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/BackButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuGameMode)) << "back from slot 0 returns to the modes";
+    ASSERT_TRUE(driver.Tap("GameModeMenu/BackButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuMain));
+
+    ASSERT_TRUE(driver.Tap("MainMenu/StartButton"));
+    ASSERT_TRUE(driver.Tap("GameModeMenu/NextButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuChooseFighter));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/Fighter2"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/FightButton"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/Fighter0"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/FightButton"));  // FIGHT
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuPreBattle));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuBattle));
+    EXPECT_EQ(GameData::I().LastSelectFighter(), (std::vector<int>{2, 0}));
+
+    // The computer's fighters fall as soon as the fight runs, so the player wins.
+    for (int frame = 0; frame < 3000 && !CanvasManager::I()->IsOpen(GlobalInfo::UIPopupWin); ++frame) {
+        driver.Tick();
+        BattleManager* battle = BattleManager::IsInstanceValid() ? BattleManager::I() : nullptr;
+        BattleMenu* hud = BattleMenu::I();
+        BaseCharacter* foe = battle && battle->NPCInfo ? battle->NPCInfo->CurrentCharacter() : nullptr;
+        if (hud && hud->IsPauseButtonVisible() && foe && !foe->isDead()) foe->SetHP(0);
+    }
+    ASSERT_TRUE(CanvasManager::I()->IsOpen(GlobalInfo::UIPopupWin));
+    int gold = GameData::I().GetSoftCurrency();
+    ASSERT_TRUE(driver.Tap("Popup/WinPopup/ButtonNormal"));
+    // The fighter reward popup comes with the rewards work; until then the selection opens at once.
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuChooseFighter, 1200));
+    int won = GameData::I().GetSoftCurrency() - gold;
+    EXPECT_GT(won, 0);
+    ASSERT_TRUE(driver.Tap("ChooseFighter/BackButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuGameMode));
+    ASSERT_TRUE(driver.Tap("GameModeMenu/BackButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuMain));
+
+    ASSERT_TRUE(driver.Restart());
+    EXPECT_EQ(GameData::I().LastSelectFighter(), (std::vector<int>{2, 0}));
+    EXPECT_EQ(GameData::I().GetSoftCurrency(), gold + won);
 }
 
 }  // namespace
