@@ -10,7 +10,7 @@
 #include "menus/FighterPortraits.h"
 #include "menus/FighterUnlock.h"
 #include "menus/MessagePopup.h"
-#include "menus/RewardData.h"
+#include "game/RewardData.h"
 
 #include <any>
 

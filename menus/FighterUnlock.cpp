@@ -8,7 +8,7 @@
 #include "game/GlobalInfo.h"
 #include "menus/FighterPortraits.h"
 #include "menus/MenuNav.h"
-#include "menus/RewardData.h"
+#include "game/RewardData.h"
 
 #include <algorithm>
 #include <any>

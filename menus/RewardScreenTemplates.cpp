@@ -9,6 +9,7 @@
 #include "framework/ui/UiLayout.h"
 #include "framework/ui/UiTheme.h"
 #include "game/ConfigDataManager.h"
+#include "game/GlobalInfo.h"
 #include "menus/AdsDiamondPopup.h"
 #include "menus/AdsGiftPopup.h"
 #include "menus/AdsMessagePopup.h"
@@ -20,6 +21,7 @@
 #include "menus/MiniIAPPopup.h"
 #include "menus/RewardEventPopup.h"
 #include "menus/RewardPopup.h"
+#include "menus/ShopMenu.h"
 
 #include <nlohmann/json.hpp>
 
@@ -205,8 +207,9 @@ void BindAdsItem(const UiLayoutView& view, const std::string& at, RewardType typ
     item->FirstTimeBonus_Amount = view.Get<Text>(at + "/FirstTimeBonus_Text/FirstTimeBonus_Amount");
 }
 
-// The items of a top-up popup, as the asset lists them for its identifier.
-void BindTopUpItems(const UiLayoutView& view, const std::string& id) {
+// The items of a top-up popup, as the asset lists them for its identifier; `under` is the part of their paths
+// left out when they were built elsewhere.
+void BindTopUpItems(const UiLayoutView& view, const std::string& id, std::string_view under = {}) {
     auto config = engine::Resources::LoadJson(kTopUpItemsPath);
     if (!config || !config->contains(id) || !(*config)[id].is_array()) {
         engine::Log::Warning("{}: no items for {}", kTopUpItemsPath, id);
@@ -214,6 +217,7 @@ void BindTopUpItems(const UiLayoutView& view, const std::string& id) {
     }
     for (const auto& entry : (*config)[id]) {
         std::string at = entry.is_object() ? entry.value("element", std::string()) : std::string();
+        if (!under.empty() && at.starts_with(under)) at.erase(0, under.size());
         if (at.empty() || !view.Find(at)) continue;
         auto type = static_cast<RewardType>(entry.value("type", 0));
         if (entry.value("kind", std::string()) == "free")
@@ -221,6 +225,51 @@ void BindTopUpItems(const UiLayoutView& view, const std::string& id) {
         else
             BindAdsItem(view, at, type, entry.value("amount", 0));
     }
+}
+
+// The element at `path` ("Panel/Items") of a layout document's root, through the children lists.
+const nlohmann::json* ElementAt(const nlohmann::json& root, std::string_view path) {
+    const nlohmann::json* at = &root;
+    while (!path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view step = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        const nlohmann::json* next = nullptr;
+        if (at->contains("children") && (*at)["children"].is_array())
+            for (const auto& child : (*at)["children"])
+                if (child.is_object() && child.value("name", std::string()) == step) next = &child;
+        if (!next) return nullptr;
+        at = next;
+    }
+    return at;
+}
+
+// The shop's Gold and Diamond tabs sell what the matching top-up sells: its items, built from the popup's own
+// layout into the tab's grid, reporting their videos with the shop's location.
+void BuildShopMoneyItems(ShopMenu::eShopMenuType tab, engine::GameObject* container) {
+    const char* id = tab == ShopMenu::eShopMenuType::Diamond ? GlobalInfo::UIPopupDiamondIAP : GlobalInfo::UIPopupGoldIAP;
+    const std::string file = std::string("UI/") + id;
+    auto popup = engine::Resources::LoadJson(file);
+    const nlohmann::json* items = popup && popup->contains("root") ? ElementAt((*popup)["root"], "Panel/Items") : nullptr;
+    if (!container || !items || !items->contains("children")) {
+        engine::Log::Warning("{}: no items for the shop", file);
+        return;
+    }
+    nlohmann::json root = {{"name", "Items"}, {"children", nlohmann::json::array()}};
+    for (nlohmann::json child : (*items)["children"]) {
+        child.erase("offset");  // the tab's grid places them
+        root["children"].push_back(std::move(child));
+    }
+    nlohmann::json document = {{"textures", popup->value("textures", nlohmann::json::object())},
+                               {"parts", popup->value("parts", nlohmann::json::object())},
+                               {"root", std::move(root)}};
+    UiLayoutView view = UiLayout::Build(document, file, container->transform());
+    BindTopUpItems(view, id, "Panel/Items/");
+    engine::GameObject* built = view.root();
+    if (!built) return;
+    for (auto* item : built->GetComponentsInChildren<IAPStoreAdsItem>(true)) item->SetParentLocation(ShopMenu::kMoneyLocation);
+    while (built->transform()->childCount() > 0) built->transform()->GetChild(0)->SetParent(container->transform(), false);
+    engine::Destroy(built);
 }
 
 void RegisterTopUp(const char* id) {
@@ -242,6 +291,7 @@ void Register() {
     UiLayout::RegisterScreen("UI/Popup/AdsDiamondPopup", BindAdsDiamondPopup);
     UiLayout::RegisterScreen("UI/Popup/AdsGiftPopup", BindAdsGiftPopup);
     for (const char* id : {"Popup/GoldIAPPopup", "Popup/DiamondIAPPopup", "Popup/EventIAPPopup"}) RegisterTopUp(id);
+    ShopMenu::MoneyTabBuilder = BuildShopMoneyItems;
 }
 
 }  // namespace RewardScreenTemplates

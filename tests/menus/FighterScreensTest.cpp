@@ -16,6 +16,8 @@
 #include "menus/DailyTaskManager.h"
 #include "menus/FighterChooseAvatar.h"
 #include "menus/FighterUnlock.h"
+#include "menus/IAPStoreAdsItem.h"
+#include "menus/IAPStoreFreeItem.h"
 #include "menus/LimitedEventManager.h"
 #include "menus/MenuNav.h"
 #include "menus/ShopCharacterItem.h"
@@ -62,22 +64,12 @@ ReturningPlayer Player(int gold, int diamonds = 0) {
     return player;
 }
 
-// Lines "<id> not built" logged while it lives: the push was asked for.
-struct NotBuilt {
-    NotBuilt() {
-        MenuNav::ResetForTests();
-        listener = engine::Log::AddListener([this](engine::LogLevel, std::string_view text) {
-            if (text.ends_with(" not built")) lines.emplace_back(text.substr(0, text.size() - 10));
-        });
-    }
-    std::vector<std::string> lines;
-    engine::Log::ListenerHandle listener;
-};
-
 template <typename T>
 T* Open(const std::string& id) {
     return dynamic_cast<T*>(CanvasManager::I()->IsSpecificUIShown(id));
 }
+
+bool Shown(const std::string& id) { return CanvasManager::I()->IsSpecificUIShown(id) != nullptr; }
 
 ShopCharacterItem* Card(ShopMenu* shop, int id) {
     for (ShopCharacterItem* card : shop->mShopItem)
@@ -105,24 +97,34 @@ TEST(FighterShopTest, GoldFightersSellAtTheExactPriceAndOneShortOpensTheTopUp) {
     ASSERT_TRUE(driver.Start());
     ShopMenu* shop = OpenShop(driver);
     ASSERT_NE(shop, nullptr);
-    NotBuilt asked;
 
     Card(shop, kGold1000)->OnClicked();
     EXPECT_TRUE(GameData::I().IsUnlockedFighter(kGold1000));
     EXPECT_EQ(GameData::I().GetSoftCurrency(), 0);
     EXPECT_TRUE(Card(shop, kGold1000)->UnlockedObject->activeSelf());
+    driver.Tick(2);
+    EXPECT_TRUE(Shown(GlobalInfo::UIPopupReward)) << "the bought fighter shows its reward popup";
+    driver.Back();
+    driver.TickSeconds(0.2f);  // past the back key's repeat guard
+    EXPECT_FALSE(Shown(GlobalInfo::UIPopupReward));
 
     GameData::I().AddSoftCurrency(1499);
     Card(shop, kGold1500)->OnClicked();
     EXPECT_FALSE(GameData::I().IsUnlockedFighter(kGold1500));
     EXPECT_EQ(GameData::I().GetSoftCurrency(), 1499);
+    driver.Tick(2);
+    EXPECT_TRUE(Shown(GlobalInfo::UIPopupGoldIAP)) << "one short opens the gold top-up";
+    driver.Back();
+    driver.Tick(2);
+    EXPECT_FALSE(Shown(GlobalInfo::UIPopupGoldIAP));
     for (int id : {kWin, kCasino}) {
         Card(shop, id)->OnClicked();
         EXPECT_FALSE(GameData::I().IsUnlockedFighter(id)) << id;
     }
     EXPECT_EQ(GameData::I().GetSoftCurrency(), 1499) << "WIN and CASINO fighters charge nothing";
-    EXPECT_EQ(asked.lines, (std::vector<std::string>{GlobalInfo::UIPopupReward, GlobalInfo::UIPopupGoldIAP}));
     driver.Tick(2);
+    EXPECT_FALSE(Shown(GlobalInfo::UIPopupGoldIAP)) << "nor open a popup";
+    EXPECT_FALSE(Shown(GlobalInfo::UIPopupReward)) << "nor open a popup";
     EXPECT_TRUE(driver.Screenshot("kiclash-shop-heroes.png"));
 
     ASSERT_TRUE(driver.Tap("ShopMenu/BackButton"));
@@ -136,7 +138,6 @@ TEST(FighterShopTest, AnAdvertFighterCountsItsVideosAndUnlocksWithOneRewardPopup
     ASSERT_TRUE(driver.Start());
     ShopMenu* shop = OpenShop(driver);
     ASSERT_NE(shop, nullptr);
-    NotBuilt asked;
     VideoReady();
     ShopCharacterItem* card = Card(shop, kAds2);
     auto label = [&] { return card->PriceText[static_cast<std::size_t>(CurrencyType::ADS)]->text; };
@@ -147,13 +148,39 @@ TEST(FighterShopTest, AnAdvertFighterCountsItsVideosAndUnlocksWithOneRewardPopup
     card->OnClicked();
     PlayVideo(driver, true);
     EXPECT_EQ(label(), "1/2 Ads");
-    EXPECT_TRUE(asked.lines.empty());
+    EXPECT_FALSE(Shown(GlobalInfo::UIPopupReward)) << "no reward before the unlock";
     card->OnClicked();
     PlayVideo(driver, true);
     EXPECT_TRUE(GameData::I().IsUnlockedFighter(kAds2));
     EXPECT_TRUE(card->UnlockedObject->activeSelf());
-    EXPECT_EQ(asked.lines, (std::vector<std::string>{GlobalInfo::UIPopupReward}));
+    EXPECT_TRUE(Shown(GlobalInfo::UIPopupReward));
+    driver.Back();
+    driver.Tick(2);
+    EXPECT_FALSE(Shown(GlobalInfo::UIPopupReward)) << "one reward popup";
     EXPECT_FALSE(GameData::I().AddAdsUnlockProgress(kAds2, "ShopMenu")) << "no second reward for an owned fighter";
+}
+
+TEST(FighterShopTest, TheCurrencyTabsSellTheTopUpItemsUnderTheShopsLocation) {
+    MenuDriver driver;
+    ASSERT_TRUE(driver.Start());
+    ShopMenu* shop = dynamic_cast<ShopMenu*>(CanvasManager::I()->Push(GlobalInfo::UIMenuShop, {2}));
+    ASSERT_NE(shop, nullptr);
+    driver.Tick(2);
+    struct Case {
+        ShopMenu::eShopMenuType tab;
+        std::size_t free, ads;
+    };
+    for (const Case& c : {Case{ShopMenu::eShopMenuType::Gold, 1, 2}, Case{ShopMenu::eShopMenuType::Diamond, 1, 1}}) {
+        engine::GameObject* items = shop->TabItems[static_cast<std::size_t>(c.tab)].get();
+        ASSERT_NE(items, nullptr);
+        EXPECT_EQ(items->GetComponentsInChildren<IAPStoreFreeItem>(true).size(), c.free);
+        auto ads = items->GetComponentsInChildren<IAPStoreAdsItem>(true);
+        EXPECT_EQ(ads.size(), c.ads);
+        for (IAPStoreAdsItem* item : ads) EXPECT_EQ(item->ParentLocation(), ShopMenu::kMoneyLocation);
+        EXPECT_EQ(items->transform()->childCount(), static_cast<int>(c.free + c.ads)) << "one grid cell each";
+    }
+    EXPECT_TRUE(driver.Screenshot("kiclash-shop-diamonds.png"));
+    EXPECT_TRUE(driver.Errors().empty()) << driver.Errors().front();
 }
 
 TEST(FighterShopTest, ATabNamedByThePushOpensAndBadParametersAreIgnored) {

@@ -134,7 +134,8 @@ TEST(MetaLoopTest, APairPickedOnTheSelectionScreenWinsAMatchAndGoldAndPairSurviv
     ASSERT_TRUE(CanvasManager::I()->IsOpen(GlobalInfo::UIPopupWin));
     int gold = GameData::I().GetSoftCurrency();
     ASSERT_TRUE(driver.Tap("Popup/WinPopup/ButtonNormal"));
-    // The fighter reward popup comes with the rewards work; until then the selection opens at once.
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIPopupReward, 1200)) << "the gold won shows its reward popup";
+    ASSERT_TRUE(driver.Tap("Popup/RewardPopup/CloseButton"));
     ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuChooseFighter, 1200));
     int won = GameData::I().GetSoftCurrency() - gold;
     EXPECT_GT(won, 0);
