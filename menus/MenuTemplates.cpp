@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/UiLayout.h"
 #include "menus/BattleScreenTemplates.h"
+#include "menus/CasinoNotification.h"
+#include "menus/CasinoScreenTemplates.h"
 #include "menus/DailyTaskNotification.h"
 #include "menus/FreeMoneyNotification.h"
 #include "menus/FlashScreen.h"
@@ -56,19 +58,6 @@ using engine::ui::Text;
 
 engine::GameObject* Object(const UiLayoutView& view, std::string_view path) { return view.Find(path); }
 
-// The currency bar of a screen, under `path` ("TopBar" in the screen's layout).
-void BindTopBar(const UiLayoutView& view, const std::string& path) {
-    engine::GameObject* root = view.Find(path);
-    if (!root) return;
-    auto* bar = root->AddComponent<TopBar>();
-    bar->SoftCurrencyText = view.Get<Text>(path + "/SoftCurrency/SoftCurrencyText");
-    bar->HardCurrencyText = view.Get<Text>(path + "/HardCurrency/HardCurrencyText");
-    bar->EventCurrencyText = view.Get<Text>(path + "/EventCurrency/EventCurrencyText");
-    bar->BuySoftCurrencyButton = view.Get<Button>(path + "/SoftCurrency/BuySoftCurrencyButton");
-    bar->BuyHardCurrencyButton = view.Get<Button>(path + "/HardCurrency/BuyHardCurrencyButton");
-    bar->EventCurrency = Object(view, path + "/EventCurrency");
-}
-
 void BindMainMenu(const UiLayoutView& view) {
     auto* menu = view.root()->AddComponent<MainMenu>();
     menu->TaskEvent = Object(view, "TaskEvent");
@@ -103,6 +92,7 @@ void BindMainMenu(const UiLayoutView& view) {
     BindTopBar(view, "TopBar");
     if (auto* badge = Object(view, "MainButtons/DailyTaskBadge")) badge->AddComponent<DailyTaskNotification>();
     if (auto* badge = Object(view, "MainButtons/ShopBadge")) badge->AddComponent<FreeMoneyNotification>();
+    if (auto* badge = Object(view, "MainButtons/CasinoBadge")) badge->AddComponent<CasinoNotification>();
 }
 
 void BindSettingPopup(const UiLayoutView& view) {
@@ -145,6 +135,19 @@ void BindGameModeMenu(const UiLayoutView& view) {
 
 }  // namespace
 
+// The currency bar of a screen, under `path` ("TopBar" in the screen's layout).
+void BindTopBar(const Corvane::UI::UiLayoutView& view, const std::string& path) {
+    engine::GameObject* root = view.Find(path);
+    if (!root) return;
+    auto* bar = root->AddComponent<TopBar>();
+    bar->SoftCurrencyText = view.Get<Text>(path + "/SoftCurrency/SoftCurrencyText");
+    bar->HardCurrencyText = view.Get<Text>(path + "/HardCurrency/HardCurrencyText");
+    bar->EventCurrencyText = view.Get<Text>(path + "/EventCurrency/EventCurrencyText");
+    bar->BuySoftCurrencyButton = view.Get<Button>(path + "/SoftCurrency/BuySoftCurrencyButton");
+    bar->BuyHardCurrencyButton = view.Get<Button>(path + "/HardCurrency/BuyHardCurrencyButton");
+    bar->EventCurrency = Object(view, path + "/EventCurrency");
+}
+
 void BindMessageBox(const UiLayoutView& view, MessagePopup* popup) {
     popup->PopupTitleText = view.Get<Text>("Panel/TitleBar/Title");
     popup->ContentText = view.Get<Text>("Panel/Content");
@@ -179,4 +182,5 @@ void RegisterMenuTemplates() {
     UiLayout::RegisterScreen("UI/GameModeMenu", BindGameModeMenu);
     BattleScreenTemplates::Register();
     RewardScreenTemplates::Register();
+    CasinoScreenTemplates::Register();
 }

@@ -47,12 +47,10 @@ TEST(MetaLoopTest, ButtonsOfScreensNotBuiltYetLogOnceAndLeaveTheMainMenuOpen) {
         if (text.ends_with("not built")) lines.emplace_back(text);
     });
     for (int i = 0; i < 2; ++i) {
-        for (const char* button : {"MainMenu/ShopButton", "MainMenu/CasinoButton"}) {
-            ASSERT_TRUE(driver.Tap(button));
-            EXPECT_TRUE(CanvasManager::I()->IsOpen(GlobalInfo::UIMenuMain)) << button;
-        }
+        ASSERT_TRUE(driver.Tap("MainMenu/ShopButton"));
+        EXPECT_TRUE(CanvasManager::I()->IsOpen(GlobalInfo::UIMenuMain));
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{"ShopMenu not built", "CasinoMenu not built"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"ShopMenu not built"}));
 }
 
 TEST(MetaLoopTest, SettingsModeAndDifficultyChosenInTheMenusSurviveARestart) {
