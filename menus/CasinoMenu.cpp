@@ -12,6 +12,7 @@
 #include "game/GameData.h"
 #include "game/GameManager.h"
 #include "game/GlobalInfo.h"
+#include "game/Saturating.h"
 #include "menus/AdsMessagePopup.h"
 #include "menus/CasinoRewardItem.h"
 #include "menus/DailyTaskManager.h"
@@ -35,6 +36,14 @@ bool PaysAtOnce(RewardType type) { return type == RewardType::CHARACTER || type 
 
 void Claim(RewardType type, int amount, const std::string& location) { GameData::I().ClaimReward(type, amount, location, true, {}); }
 
+// A video doubles gold, diamonds and tokens; without one the prize is paid as it stands.
+void OfferDoubled(CasinoMenu* screen, RewardType type, int amount, const std::string& location) {
+    bool shown = RewardOffer::Show<CasinoMenu>(screen, location, [type, amount, location](bool rewarded, CasinoMenu*) {
+        Claim(type, rewarded && CanDouble(type) ? SaturatingAdd(amount, amount) : amount, location);
+    });
+    if (!shown) Claim(type, amount, location);
+}
+
 double SecondsToFreeSpin() { return (GameData::I().NextCasinoTime() - Corvane::Utility::GetCurrentTime()).TotalSeconds(); }
 
 // Runs on the game manager: the screen may be closed or hidden meanwhile, the prize is paid once all the same.
@@ -45,12 +54,7 @@ engine::Routine CRGetReward(engine::Ref<CasinoMenu> screen, RewardType type, int
         if (screen) screen->UpdateReward();
     } else if (RewardOffer::IsAvailable()) {
         MessagePopup::Action plain = [type, amount, location] { Claim(type, amount, location); };
-        MessagePopup::Action doubled = [screen, type, amount, location] {
-            bool shown = RewardOffer::Show<CasinoMenu>(screen.get(), location, [type, amount, location](bool rewarded, CasinoMenu*) {
-                Claim(type, rewarded && CanDouble(type) ? 2 * amount : amount, location);
-            });
-            if (!shown) Claim(type, amount, location);
-        };
+        MessagePopup::Action doubled = [screen, type, amount, location] { OfferDoubled(screen.get(), type, amount, location); };
         auto* popup = dynamic_cast<AdsMessagePopup*>(MenuNav::PushIfBuilt(
             GlobalInfo::UIPopupAdsMessage, {std::string("ADS"), std::string("Watch Ads Video to x2 reward!"), plain, doubled}));
         if (popup) popup->SetReward(type, amount);
@@ -213,13 +217,7 @@ void CasinoMenu::ShowAds() {
 
 void CasinoMenu::ChoseNormalReward(RewardType type, int amount) { Claim(type, amount, UIIdentifier); }
 
-void CasinoMenu::ShowAdsDoubleReward(RewardType type, int amount) {
-    std::string location = UIIdentifier;
-    if (!RewardOffer::Show<CasinoMenu>(this, location, [type, amount, location](bool rewarded, CasinoMenu*) {
-            Claim(type, rewarded && CanDouble(type) ? 2 * amount : amount, location);
-        }))
-        Claim(type, amount, location);
-}
+void CasinoMenu::ShowAdsDoubleReward(RewardType type, int amount) { OfferDoubled(this, type, amount, UIIdentifier); }
 
 void CasinoMenu::Pop() {
     if (mIsSpinning) return;

@@ -11,6 +11,7 @@
 #include "menus/BattleScreenTemplates.h"
 #include "menus/CasinoNotification.h"
 #include "menus/CasinoScreenTemplates.h"
+#include "menus/EventScreenTemplates.h"
 #include "menus/DailyTaskNotification.h"
 #include "menus/FreeMoneyNotification.h"
 #include "menus/FlashScreen.h"
@@ -183,4 +184,5 @@ void RegisterMenuTemplates() {
     BattleScreenTemplates::Register();
     RewardScreenTemplates::Register();
     CasinoScreenTemplates::Register();
+    EventScreenTemplates::Register();
 }

@@ -6,7 +6,11 @@
 #include "engine/core/Log.h"
 #include "framework/TimeServer.h"
 #include "framework/Utility.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/GameData.h"
+#include "game/GlobalInfo.h"
+#include "menus/EventsMenu.h"
 #include "menus/LimitedEventManager.h"
 
 #include <nlohmann/json.hpp>
@@ -190,6 +194,40 @@ TEST_F(LimitedEventFlowTest, TheEventStartsOnceNetworkTimeIsKnownAndNotAgain) {
         EXPECT_EQ(restarted.IsActivateNow(), active) << deviceDays;
     }
     Corvane::Utility::SetClockForTests({});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LimitedEventFlowTest, OnTheMilestoneScreenAReachedGiftIsClaimedOnceAndStaysTicked) {
+    ASSERT_TRUE(driver.Start());
+    LimitedEventManager::I().AddEventCurrency(120);
+    int diamonds = GameData::I().GetHardCurrency();
+    ASSERT_NE(Push<EventsMenu>(GlobalInfo::UIMenuEventMode), nullptr);
+    driver.Tick(2);
+    auto* menu = Open<EventsMenu>(GlobalInfo::UIMenuEventMode);
+    ASSERT_EQ(menu->GiftItems.size(), 12u);
+    for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(menu->GiftItems[i]->GiftButton->interactable, i <= 3) << i;
+    EXPECT_EQ(menu->AmoundText[11]->text, "x1500");
+    EXPECT_TRUE(driver.Screenshot("kiclash-event-milestones.png"));
+    ASSERT_TRUE(driver.Tap("EventsMenu/Gift3"));
+    driver.Tick(2);
+    if (auto* popup = Open<Corvane::UI::BaseUIMenu>(GlobalInfo::UIPopupReward)) popup->Pop();
+    driver.Tick(2);
+    EXPECT_EQ(GameData::I().GetHardCurrency() - diamonds, 50);
+    EXPECT_EQ(menu->GiftItems[3]->Text->text, "Claimed");
+    EXPECT_TRUE(menu->GiftItems[3]->IconTick->activeSelf());
+    EXPECT_FALSE(menu->GiftItems[3]->GiftButton->interactable);
+    driver.Back();  // the back key does nothing here
+    driver.Tick(2);
+    EXPECT_TRUE(Corvane::UI::CanvasManager::I()->IsOpen(GlobalInfo::UIMenuEventMode));
+    ASSERT_TRUE(driver.Tap("EventsMenu/BackButton"));
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuMain));
+    menu = Push<EventsMenu>(GlobalInfo::UIMenuEventMode);
+    driver.Tick(2);
+    EXPECT_EQ(menu->GiftItems[3]->Text->text, "Claimed");
+    EXPECT_TRUE(menu->GiftItems[3]->IconTick->activeSelf());
 }
 
 }  // namespace
