@@ -12,6 +12,7 @@
 #include "menus/CasinoNotification.h"
 #include "menus/CasinoScreenTemplates.h"
 #include "menus/EventScreenTemplates.h"
+#include "menus/LimitedEventNotification.h"
 #include "menus/DailyTaskNotification.h"
 #include "menus/FreeMoneyNotification.h"
 #include "menus/FlashScreen.h"
@@ -94,6 +95,7 @@ void BindMainMenu(const UiLayoutView& view) {
     if (auto* badge = Object(view, "MainButtons/DailyTaskBadge")) badge->AddComponent<DailyTaskNotification>();
     if (auto* badge = Object(view, "MainButtons/ShopBadge")) badge->AddComponent<FreeMoneyNotification>();
     if (auto* badge = Object(view, "MainButtons/CasinoBadge")) badge->AddComponent<CasinoNotification>();
+    if (auto* badge = Object(view, "TaskEvent/TaskEventBadge")) badge->AddComponent<LimitedEventNotification>();
 }
 
 void BindSettingPopup(const UiLayoutView& view) {

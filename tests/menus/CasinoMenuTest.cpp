@@ -13,6 +13,9 @@
 #include "menus/CasinoRewardItem.h"
 #include "menus/DailyTaskManager.h"
 #include "menus/LimitedEventManager.h"
+#include "menus/LimitedEventNotification.h"
+#include "menus/MainMenu.h"
+#include "engine/ui/Image.h"
 #include "services/AdsManager.h"
 
 #include <cmath>
@@ -226,6 +229,28 @@ TEST_F(CasinoTest, FromTheMainMenuAFreeSpinPaysItsPrizeAndBackReturns) {
     EXPECT_EQ(GameData::I().GetSoftCurrency() - gold, 40);
     ASSERT_TRUE(driver.Tap("CasinoMenu/BackButton"));
     EXPECT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuMain));
+}
+
+TEST_F(CasinoTest, WhileTheEventRunsTheMainMenuOpensTheEventWheelInItsWinterLook) {
+    LimitedEventManager::I().SetActiveForTests(true);
+    MainMenu::IsRunOneTime = true;
+    driver.Tick(2);
+    auto* menu = Open<MainMenu>(GlobalInfo::UIMenuMain);
+    ASSERT_NE(menu, nullptr);
+    auto* badge = menu->gameObject()->GetComponentInChildren<LimitedEventNotification>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->mIcon->enabled());  // no milestone reached yet
+    LimitedEventManager::I().AddEventCurrency(25);
+    driver.TickSeconds(2.5f);
+    EXPECT_TRUE(badge->mIcon->enabled());
+    EXPECT_TRUE(driver.Screenshot("kiclash-main-menu-winter.png"));
+    ASSERT_TRUE(driver.Tap("MainMenu/CasinoButton"));
+    EXPECT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuCasinoEvent));
+    auto* casino = Open<CasinoEventMenu>(GlobalInfo::UIMenuCasinoEvent);
+    ASSERT_NE(casino, nullptr);
+    EXPECT_EQ(casino->mCurrentRewards, &CasinoEventMenu::sCurrentCasinoEvent);
+    EXPECT_EQ(casino->RewardItem[3]->RewardAmount[4]->text, "x30");  // tokens, not doubled
+    LimitedEventManager::I().SetActiveForTests(false);
 }
 
 }  // namespace
