@@ -253,4 +253,19 @@ TEST_F(CasinoTest, WhileTheEventRunsTheMainMenuOpensTheEventWheelInItsWinterLook
     LimitedEventManager::I().SetActiveForTests(false);
 }
 
+TEST_F(CasinoTest, TheNextFreeSpinAndTheEventTokensOutliveARestart) {
+    LandOn(1);
+    LimitedEventManager::I().AddEventCurrency(30);
+    ASSERT_NE(OpenCasino(), nullptr);
+    ASSERT_TRUE(driver.Tap("CasinoMenu/FreeButton"));
+    FinishSpin();
+    DateTime next = GameData::I().NextCasinoTime();
+    ASSERT_TRUE(driver.Restart());
+    EXPECT_LT(std::abs((GameData::I().NextCasinoTime() - next).TotalSeconds()), 1.0);  // saved to the second
+    EXPECT_EQ(LimitedEventManager::I().GetEventCurrency(), 30);
+    CasinoMenu* casino = OpenCasino();
+    ASSERT_NE(casino, nullptr);
+    EXPECT_FALSE(casino->FreeButton->gameObject()->activeSelf());
+}
+
 }  // namespace
