@@ -11,6 +11,10 @@
 #include "framework/ui/UiLayout.h"
 #include "game/ButtonSound.h"
 #include "menus/BattleScreenTemplates.h"
+#include "menus/CasinoNotification.h"
+#include "menus/CasinoScreenTemplates.h"
+#include "menus/EventScreenTemplates.h"
+#include "menus/LimitedEventNotification.h"
 #include "menus/DailyTaskNotification.h"
 #include "menus/FreeMoneyNotification.h"
 #include "menus/FighterScreenTemplates.h"
@@ -96,6 +100,8 @@ void BindMainMenu(const UiLayoutView& view) {
     BindTopBar(view, "TopBar");
     if (auto* badge = Object(view, "MainButtons/DailyTaskBadge")) badge->AddComponent<DailyTaskNotification>();
     if (auto* badge = Object(view, "MainButtons/ShopBadge")) badge->AddComponent<FreeMoneyNotification>();
+    if (auto* badge = Object(view, "MainButtons/CasinoBadge")) badge->AddComponent<CasinoNotification>();
+    if (auto* badge = Object(view, "TaskEvent/TaskEventBadge")) badge->AddComponent<LimitedEventNotification>();
 }
 
 void BindSettingPopup(const UiLayoutView& view) {
@@ -137,6 +143,19 @@ void BindGameModeMenu(const UiLayoutView& view) {
 }
 
 }  // namespace
+
+// The currency bar of a screen, under `path` ("TopBar" in the screen's layout).
+void BindTopBar(const Corvane::UI::UiLayoutView& view, const std::string& path) {
+    engine::GameObject* root = view.Find(path);
+    if (!root) return;
+    auto* bar = root->AddComponent<TopBar>();
+    bar->SoftCurrencyText = view.Get<Text>(path + "/SoftCurrency/SoftCurrencyText");
+    bar->HardCurrencyText = view.Get<Text>(path + "/HardCurrency/HardCurrencyText");
+    bar->EventCurrencyText = view.Get<Text>(path + "/EventCurrency/EventCurrencyText");
+    bar->BuySoftCurrencyButton = view.Get<Button>(path + "/SoftCurrency/BuySoftCurrencyButton");
+    bar->BuyHardCurrencyButton = view.Get<Button>(path + "/HardCurrency/BuyHardCurrencyButton");
+    bar->EventCurrency = Object(view, path + "/EventCurrency");
+}
 
 void BindMessageBox(const UiLayoutView& view, MessagePopup* popup) {
     popup->PopupTitleText = view.Get<Text>("Panel/TitleBar/Title");
@@ -187,4 +206,6 @@ void RegisterMenuTemplates() {
     BattleScreenTemplates::Register();
     RewardScreenTemplates::Register();
     FighterScreenTemplates::Register();
+    CasinoScreenTemplates::Register();
+    EventScreenTemplates::Register();
 }

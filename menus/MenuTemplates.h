@@ -9,6 +9,8 @@ class UiLayoutView;
 class MessagePopup;
 
 void RegisterMenuTemplates();
+// The currency bar under `path` of a screen's layout.
+void BindTopBar(const Corvane::UI::UiLayoutView& view, const std::string& path);
 // The message box's elements, the same in every layout that is one.
 void BindMessageBox(const Corvane::UI::UiLayoutView& view, MessagePopup* popup);
 // The currency bar of a screen, under `path` ("TopBar" in the screen's layout).

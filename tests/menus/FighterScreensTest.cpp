@@ -322,10 +322,9 @@ TEST(ChooseFighterTest, EventFightersAppearOnceTheEventStarted) {
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(Tile(menu, kEvent)->gameObject()->activeSelf());
     EXPECT_TRUE(Tile(menu, kLockedGold)->gameObject()->activeSelf());
-    LimitedEventManager::I().SetStartedForTests(true);
+    LimitedEventManager::I().SetData(R"({"EventStarted": true})");
     menu->SortUI();
     EXPECT_TRUE(Tile(menu, kEvent)->gameObject()->activeSelf());
-    LimitedEventManager::I().SetStartedForTests(false);
 }
 
 TEST(ChooseFighterTest, WithTheTriesUsedUpTheCooldownCountsDown) {

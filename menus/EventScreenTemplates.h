@@ -1,0 +1,6 @@
+#pragma once
+// Registers the winter event's screens.
+
+namespace EventScreenTemplates {
+void Register();
+}

@@ -1,0 +1,91 @@
+#include "menus/EventsMenu.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/AudioManager.h"
+#include "game/ConfigDataManager.h"
+#include "game/ConfigFighter.h"
+#include "game/GlobalInfo.h"
+#include "menus/FighterPortraits.h"
+#include "menus/LimitedEventManager.h"
+#include "menus/MenuNav.h"
+#include "menus/MenuWidgets.h"
+
+namespace {
+
+const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+
+// A fighter gift shows the fighter; the others keep the gift picture.
+void ShowFighterIcon(GiftEvent& gift, const LimitedEventManager::Milestone& milestone) {
+    if (milestone.type != RewardType::CHARACTER || !gift.IconGift) return;
+    const auto& table = ConfigDataManager::configFighter;
+    if (const ConfigFighterRecord* record = table ? table->GetRecord(milestone.amount) : nullptr) gift.IconGift->sprite = FighterPortraits::AvatarFull(*record);
+}
+
+}  // namespace
+
+void GiftEvent::SetImageColor(engine::Color color) {
+    if (!image) return;
+    // A tint over the button's own colour, so white leaves it as it is.
+    if (!mBaseColor) mBaseColor = image->color;
+    image->color = {mBaseColor->r * color.r, mBaseColor->g * color.g, mBaseColor->b * color.b, mBaseColor->a * color.a};
+}
+
+void GiftEvent::SetImageTargetRaycast(bool takesTouches) {
+    if (image) image->raycastTarget = takesTouches;
+    if (GiftButton) GiftButton->interactable = takesTouches;
+}
+
+void GiftEvent::SetTextFormat(const std::string& text) { MenuWidgets::SetText(Text, text); }
+
+void EventsMenu::Start() {
+    if (BackButton) mClicks.push_back(BackButton->onClick.Subscribe([this] { Pop(); }));
+    const auto& claimed = LimitedEventManager::I().GetTotalReward();
+    for (std::size_t i = 0; i < GiftItems.size() && i < claimed.size(); ++i) {
+        if (!GiftItems[i]) continue;
+        GiftItems[i]->SetIsClaimed(claimed[i]);
+        if (GiftItems[i]->GiftButton)
+            mClicks.push_back(GiftItems[i]->GiftButton->onClick.Subscribe([this, i] { ClaimGift(static_cast<int>(i)); }));
+    }
+    GiftRewardOnDay();
+}
+
+void EventsMenu::Update() {
+    MenuWidgets::SetText(TimeLessText, LimitedEventManager::I().TimeLeftText());
+    if (!isChecking) return;
+    GiftRewardOnDay();
+    isChecking = false;
+}
+
+void EventsMenu::GiftRewardOnDay() {
+    LimitedEventManager& event = LimitedEventManager::I();
+    const auto& milestones = LimitedEventManager::Milestones();
+    int tokens = event.GetEventCurrency();
+    for (std::size_t i = 0; i < GiftItems.size() && i < milestones.size(); ++i) {
+        if (i < AmoundText.size()) MenuWidgets::SetText(AmoundText[i], AmountLabel(milestones[i].token));
+        GiftEvent* gift = GiftItems[i].get();
+        if (!gift) continue;
+        ShowFighterIcon(*gift, milestones[i]);
+        bool claimed = event.GetTotalReward()[i];
+        gift->SetIsClaimed(claimed);
+        bool ready = !claimed && event.CanClaimMilestone(static_cast<int>(i));
+        gift->SetImageColor(ready ? engine::Color::White() : kGrey);
+        gift->SetImageTargetRaycast(ready);
+        gift->SetTextFormat(claimed ? kClaimed : kClaim);
+        MenuWidgets::Show(gift->IconTick, claimed);
+    }
+    if (scrollbar) scrollbar->fillAmount = LimitedEventManager::BarFill(tokens);
+}
+
+void EventsMenu::ClaimGift(int index) {
+    if (!LimitedEventManager::I().ClaimMilestone(index, GlobalInfo::UIMenuEventMode)) return;
+    isChecking = true;
+}
+
+void EventsMenu::Pop() {
+    BaseUIMenu::Pop();
+    AudioManager::I()->PlaySound(MenuSoundIndex::BACK);
+    MenuNav::PushIfBuilt(GlobalInfo::UIMenuMain);
+}
