@@ -165,19 +165,6 @@ void BindMessageBox(const UiLayoutView& view, MessagePopup* popup) {
     popup->ButtonYes = view.Get<Button>("Panel/ButtonYes");
 }
 
-// The currency bar of a screen, under `path` ("TopBar" in the screen's layout).
-void BindTopBar(const Corvane::UI::UiLayoutView& view, const std::string& path) {
-    engine::GameObject* root = view.Find(path);
-    if (!root) return;
-    auto* bar = root->AddComponent<TopBar>();
-    bar->SoftCurrencyText = view.Get<Text>(path + "/SoftCurrency/SoftCurrencyText");
-    bar->HardCurrencyText = view.Get<Text>(path + "/HardCurrency/HardCurrencyText");
-    bar->EventCurrencyText = view.Get<Text>(path + "/EventCurrency/EventCurrencyText");
-    bar->BuySoftCurrencyButton = view.Get<Button>(path + "/SoftCurrency/BuySoftCurrencyButton");
-    bar->BuyHardCurrencyButton = view.Get<Button>(path + "/HardCurrency/BuyHardCurrencyButton");
-    bar->EventCurrency = view.Find(path + "/EventCurrency");
-}
-
 void RegisterMenuTemplates() {
     ButtonSound::RegisterBehaviour();
     using Corvane::UI::UiLayout;

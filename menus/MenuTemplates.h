@@ -13,5 +13,3 @@ void RegisterMenuTemplates();
 void BindTopBar(const Corvane::UI::UiLayoutView& view, const std::string& path);
 // The message box's elements, the same in every layout that is one.
 void BindMessageBox(const Corvane::UI::UiLayoutView& view, MessagePopup* popup);
-// The currency bar of a screen, under `path` ("TopBar" in the screen's layout).
-void BindTopBar(const Corvane::UI::UiLayoutView& view, const std::string& path);

@@ -121,13 +121,16 @@ TEST_F(MainMenuTest, QuitGameYesSavesTheProfileBeforeTheGameStops) {
 
 TEST_F(MainMenuTest, EachButtonSoundsOneClick) {
     int clicks = AudioManager::I()->PlayCount(MenuSoundIndex::CLICK);
-    ASSERT_TRUE(driver.Tap("MainMenu/CasinoButton"));  // not built: the menu stays
+    ASSERT_TRUE(driver.Tap("MainMenu/CasinoButton"));
     EXPECT_EQ(AudioManager::I()->PlayCount(MenuSoundIndex::CLICK), clicks + 1);
+    driver.Back();
+    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuMain));
+    clicks = AudioManager::I()->PlayCount(MenuSoundIndex::CLICK);
     ASSERT_TRUE(driver.Tap("MainMenu/SettingButton"));
-    EXPECT_EQ(AudioManager::I()->PlayCount(MenuSoundIndex::CLICK), clicks + 2);
+    EXPECT_EQ(AudioManager::I()->PlayCount(MenuSoundIndex::CLICK), clicks + 1);
 }
 
-// The winter event is a stand-in that never runs on its own; turned on, the menu opens in its look.
+// The winter event runs only between its dates; turned on, the menu opens in its look.
 class MainMenuEventTest : public ::testing::Test {
 protected:
     void SetUp() override {
