@@ -10,6 +10,7 @@
 #include "menus/CasinoMenu.h"
 #include "menus/CasinoRewardItem.h"
 #include "menus/MenuTemplates.h"
+#include "menus/RewardTypeGroups.h"
 
 #include <array>
 #include <string>
@@ -20,20 +21,11 @@ namespace {
 using Corvane::UI::UiLayout;
 using Corvane::UI::UiLayoutView;
 using engine::ui::Button;
-using engine::ui::Image;
 using engine::ui::Text;
 
 constexpr const char* kLayout = "UI/CasinoMenu";
-constexpr std::array<const char*, 5> kTypeGroups{"Gold", "Diamond", "Character", "Custom", "Token"};
-
 void BindSlot(const UiLayoutView& view, const std::string& at, CasinoRewardItem* item) {
-    for (std::size_t type = 0; type < kTypeGroups.size(); ++type) {
-        std::string group = at + "/" + kTypeGroups[type];
-        item->_RewardType[type] = view.Find(group);
-        if (view.Has(group + "/Amount")) item->RewardAmount[type] = view.Get<Text>(group + "/Amount");
-        if (view.Has(group + "/Icon")) item->RewardImage[type] = view.Get<Image>(group + "/Icon");
-        if (view.Has(group + "/Portrait")) item->RewardImage[type] = view.Get<Image>(group + "/Portrait");
-    }
+    BindRewardTypeGroups(view, at + "/", item->_RewardType, item->RewardAmount, item->RewardImage);
 }
 
 void BindCasino(const UiLayoutView& view, CasinoMenu* menu) {

@@ -21,6 +21,7 @@
 #include "menus/MiniIAPPopup.h"
 #include "menus/RewardEventPopup.h"
 #include "menus/RewardPopup.h"
+#include "menus/RewardTypeGroups.h"
 #include "menus/ShopMenu.h"
 
 #include <nlohmann/json.hpp>
@@ -38,7 +39,6 @@ using engine::ui::Text;
 
 constexpr const char* kDailyTaskLayout = "UI/Popup/DailyTaskPopup";
 constexpr const char* kTopUpItemsPath = "Config/TopUpItems";
-constexpr std::array<const char*, 5> kTypeGroups{"Gold", "Diamond", "Character", "Custom", "Token"};
 
 void BindTaskRow(const UiLayoutView& view, const std::string& at, DailyTaskPopup_Item* row) {
     row->ClaimedText = view.Get<Text>(at + "ClaimedText");
@@ -106,14 +106,7 @@ void BindDailyGiftPopup(const UiLayoutView& view) {
         cell->Background = view.Get<Image>(at + "Background");
         cell->ClaimText = view.Get<Text>(at + "ClaimText");
         cell->ClaimedFade = view.Find(at + "ClaimedFade");
-        for (std::size_t type = 0; type < kTypeGroups.size(); ++type) {
-            std::string group = at + kTypeGroups[type];
-            if (!view.Has(group)) continue;
-            cell->RewardType[type] = view.Find(group);
-            if (view.Has(group + "/Amount")) cell->RewardAmount[type] = view.Get<Text>(group + "/Amount");
-            if (view.Has(group + "/Icon")) cell->RewardImage[type] = view.Get<Image>(group + "/Icon");
-            if (view.Has(group + "/Portrait")) cell->RewardImage[type] = view.Get<Image>(group + "/Portrait");
-        }
+        BindRewardTypeGroups(view, at, cell->RewardType, cell->RewardAmount, cell->RewardImage);
         popup->DailyGift.emplace_back(cell);
     }
 }
@@ -121,8 +114,8 @@ void BindDailyGiftPopup(const UiLayoutView& view) {
 // The type groups and pictures both reward popups share.
 void BindRewardPopup(const UiLayoutView& view, RewardPopup* popup) {
     popup->CloseButton = view.Get<Button>("Panel/CloseButton");
-    for (std::size_t type = 0; type < kTypeGroups.size(); ++type) {
-        std::string group = std::string("Panel/") + kTypeGroups[type];
+    for (std::size_t type = 0; type < kRewardTypeGroups.size(); ++type) {
+        std::string group = std::string("Panel/") + kRewardTypeGroups[type];
         if (!view.Has(group)) continue;
         popup->RewardTypeObject[type] = view.Find(group);
         if (view.Has(group + "/Amount")) popup->RewardAmount[type] = view.Get<Text>(group + "/Amount");
@@ -159,8 +152,8 @@ void BindRewardEventPopup(const UiLayoutView& view) {
 void BindAdsMessagePopup(const UiLayoutView& view) {
     auto* popup = view.root()->AddComponent<AdsMessagePopup>();
     BindMessageBox(view, popup);
-    for (std::size_t type = 0; type < kTypeGroups.size(); ++type)
-        popup->AdsRewardImage[type] = view.Get<Image>(std::string("Panel/RewardGroup/") + kTypeGroups[type]);
+    for (std::size_t type = 0; type < kRewardTypeGroups.size(); ++type)
+        popup->AdsRewardImage[type] = view.Get<Image>(std::string("Panel/RewardGroup/") + kRewardTypeGroups[type]);
 }
 
 void BindAdsDiamondPopup(const UiLayoutView& view) {
