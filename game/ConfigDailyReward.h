@@ -18,6 +18,8 @@ struct ConfigDailyReward {
     // The gift shown for `day` once `claimed` gifts were taken: a fighter already owned on a day still to come
     // gives that day's alternative (when the list has one). None past the last day.
     std::optional<RewardData> RewardOfDay(int day, int claimed) const;
+    // The same for the event calendar.
+    std::optional<RewardDataEvent> EventRewardOfDay(int day, int claimed) const;
 };
 
 void from_json(const nlohmann::json& j, ConfigDailyReward& c);

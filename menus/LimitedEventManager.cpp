@@ -258,12 +258,8 @@ bool LimitedEventManager::HasDailyReward() const {
 
 std::optional<RewardDataEvent> LimitedEventManager::GetCurrentDailyReward() const {
     const ConfigDailyReward* config = Calendar();
-    auto day = static_cast<std::size_t>(std::max(0, mSaveData.DailyRewardClaimedTime));
-    if (!config || day >= config->EventReward.size()) return std::nullopt;
-    RewardDataEvent reward = config->EventReward[day];
-    if (reward.Type == RewardEventType::CHARACTER && GameData::I().IsUnlockedFighter(reward.Amount) && day < config->EventAlternativeReward.size())
-        return config->EventAlternativeReward[day];
-    return reward;
+    if (!config) return std::nullopt;
+    return config->EventRewardOfDay(mSaveData.DailyRewardClaimedTime, mSaveData.DailyRewardClaimedTime);
 }
 
 void LimitedEventManager::ClaimDailyReward(int rewardMultiplier) {

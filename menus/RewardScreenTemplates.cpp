@@ -13,6 +13,7 @@
 #include "menus/AdsDiamondPopup.h"
 #include "menus/AdsGiftPopup.h"
 #include "menus/AdsMessagePopup.h"
+#include "menus/DailyGiftEventPopup.h"
 #include "menus/DailyGiftPopup.h"
 #include "menus/DailyTaskPopup.h"
 #include "menus/IAPStoreAdsItem.h"
@@ -26,7 +27,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace RewardScreenTemplates {
 namespace {
@@ -87,8 +91,11 @@ void BindDailyTaskPopup(const UiLayoutView& view) {
     if (popup->RowList) MakeTaskRows(view, popup);
 }
 
-void BindDailyGiftPopup(const UiLayoutView& view) {
-    auto* popup = view.root()->AddComponent<DailyGiftPopup>();
+// The buttons and day looks both calendars share; the day backgrounds are `sprites` followed by "Claimed",
+// "Current" and "Special"; `bindCell` binds the cell of each "Panel/Days/DayN/".
+template <typename Cell>
+std::vector<engine::Ref<Cell>> BindCalendar(const UiLayoutView& view, CalendarPopup* popup, const std::string& sprites,
+                                            const std::function<void(Cell&, const std::string&)>& bindCell) {
     popup->ButtonClaim = view.Get<Button>("Panel/ButtonClaim");
     popup->ButtonClaimAds = view.Get<Button>("Panel/ButtonClaimAds");
     const auto& theme = Corvane::UI::UiTheme::Current();
@@ -96,19 +103,47 @@ void BindDailyGiftPopup(const UiLayoutView& view) {
     popup->CurrentClaimTextColor = theme.Color("white");
     popup->NormalClaimAmountTextColor = theme.Color("quietText");
     popup->CurrentClaimAmountTextColor = theme.Color("white");
-    popup->NormalBackgroundSprite = "Generated/GiftClaimed";
-    popup->CurrentBackgroundSprite = "Generated/GiftCurrent";
-    popup->ClaimedBackgroundSprite = "Generated/GiftClaimed";
-    popup->SpecialBackgroundSprite = "Generated/GiftSpecial";
+    popup->NormalBackgroundSprite = sprites + "Claimed";
+    popup->CurrentBackgroundSprite = sprites + "Current";
+    popup->ClaimedBackgroundSprite = sprites + "Claimed";
+    popup->SpecialBackgroundSprite = sprites + "Special";
+    std::vector<engine::Ref<Cell>> cells;
     for (int day = 1; view.Has("Panel/Days/Day" + std::to_string(day)); ++day) {
         std::string at = "Panel/Days/Day" + std::to_string(day) + "/";
-        auto* cell = view.Find(at + "Background")->transform()->parent()->gameObject()->AddComponent<DailyGiftItem>();
+        auto* cell = view.Find(at + "Background")->transform()->parent()->gameObject()->AddComponent<Cell>();
         cell->Background = view.Get<Image>(at + "Background");
         cell->ClaimText = view.Get<Text>(at + "ClaimText");
         cell->ClaimedFade = view.Find(at + "ClaimedFade");
-        BindRewardTypeGroups(view, at, cell->RewardType, cell->RewardAmount, cell->RewardImage);
-        popup->DailyGift.emplace_back(cell);
+        bindCell(*cell, at);
+        cells.emplace_back(cell);
     }
+    return cells;
+}
+
+void BindDailyGiftPopup(const UiLayoutView& view) {
+    auto* popup = view.root()->AddComponent<DailyGiftPopup>();
+    popup->DailyGift = BindCalendar<DailyGiftItem>(view, popup, "Generated/Gift", [&view](DailyGiftItem& cell, const std::string& at) {
+        BindRewardTypeGroups(view, at, cell.RewardType, cell.RewardAmount, cell.RewardImage);
+    });
+}
+
+// The event cells keep their groups by event reward kind: tokens, a fighter, advert removal.
+void BindDailyGiftEventPopup(const UiLayoutView& view) {
+    auto* popup = view.root()->AddComponent<DailyGiftEventPopup>();
+    popup->ButtonBack = view.Get<Button>("Panel/ButtonBack");
+    popup->DailyGiftEvent = BindCalendar<DailyGiftEventItem>(view, popup, "Generated/WinterGift", [&view](DailyGiftEventItem& cell, const std::string& at) {
+        std::array<engine::Ref<engine::GameObject>, kRewardTypeGroups.size()> groups;
+        std::array<engine::Ref<Text>, kRewardTypeGroups.size()> amounts;
+        std::array<engine::Ref<Image>, kRewardTypeGroups.size()> pictures;
+        BindRewardTypeGroups(view, at, groups, amounts, pictures);
+        constexpr std::array<RewardType, 3> kinds{RewardType::TOKEN, RewardType::CHARACTER, RewardType::CUSTOM};
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+            auto type = static_cast<std::size_t>(kinds[kind]);
+            cell.RewardType[kind] = groups[type];
+            cell.RewardAmount[kind] = amounts[type];
+            cell.RewardImage[kind] = pictures[type];
+        }
+    });
 }
 
 // The type groups and pictures both reward popups share.
@@ -278,6 +313,7 @@ void RegisterTopUp(const char* id) {
 void Register() {
     UiLayout::RegisterScreen("UI/Popup/DailyTaskPopup", BindDailyTaskPopup);
     UiLayout::RegisterScreen("UI/Popup/DailyGiftPopup", BindDailyGiftPopup);
+    UiLayout::RegisterScreen("UI/Popup/DailyGiftEventPopup", BindDailyGiftEventPopup);
     UiLayout::RegisterScreen("UI/Popup/RewardPopup", BindRewardOnly);
     UiLayout::RegisterScreen("UI/Popup/RewardEventPopup", BindRewardEventPopup);
     UiLayout::RegisterScreen("UI/Popup/AdsMessagePopup", BindAdsMessagePopup);
