@@ -10,6 +10,7 @@
 #include "menus/FighterPortraits.h"
 #include "menus/FighterUnlock.h"
 #include "menus/MessagePopup.h"
+#include "menus/MenuWidgets.h"
 #include "game/RewardData.h"
 
 #include <any>
@@ -17,11 +18,6 @@
 namespace {
 
 constexpr const char* kLocation = "Popup/BuyFighterPopup";
-
-template <typename T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
 
 int FighterIdOf(const Corvane::UI::UIParams& params) {
     if (params.empty()) return -1;
@@ -55,8 +51,8 @@ void BuyFighterPopup::Init(const Corvane::UI::UIParams& initParams) {
     if (ContentText) ContentText->text = "Do you want to unlock " + mConfig->name + "?";
     CurrencyType type = mConfig->price_type;
     bool ads = type == CurrencyType::ADS;
-    SetShown(AdsButtonYes, ads);
-    SetShown(ButtonYes, FighterUnlock::IsSoldForCurrency(type));
+    MenuWidgets::Show(AdsButtonYes, ads);
+    MenuWidgets::Show(ButtonYes, FighterUnlock::IsSoldForCurrency(type));
     if (ads) {
         UpdateAds();
         return;

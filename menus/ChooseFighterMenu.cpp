@@ -24,6 +24,7 @@
 #include "menus/ShopMenu.h"
 #include "menus/StoryModeMenu.h"
 #include "menus/TournamentManager.h"
+#include "menus/MenuWidgets.h"
 #include "services/AdsManager.h"
 #include "services/GameRemoteConfig.h"
 
@@ -33,15 +34,6 @@
 namespace {
 
 void Play(MenuSoundIndex sound) { AudioManager::I()->PlaySound(sound); }
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <typename T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
 
 bool IsShown(const engine::Ref<engine::ui::Button>& button) { return button && button->gameObject()->activeSelf(); }
 
@@ -103,7 +95,7 @@ void ChooseFighterMenu::Build() {
     for (BoosterType type : BoosterOffer::kBoosters)
         for (std::size_t b = 2 * static_cast<std::size_t>(type); b < 2 * static_cast<std::size_t>(type) + 2; ++b)
             if (BoosterUseButton[b]) mClicks.push_back(BoosterUseButton[b]->onClick.Subscribe([this, type] { UseBooster(type); }));
-    SetShown(P1.get(), true);
+    MenuWidgets::Show(P1.get(), true);
 }
 
 void ChooseFighterMenu::Init(const Corvane::UI::UIParams& initParams) {
@@ -140,7 +132,7 @@ void ChooseFighterMenu::OnDisable() {
     mCountdownRunning = false;
 }
 
-void ChooseFighterMenu::TurnOnOffEvent() { SetShown(EventBG.get(), LimitedEventManager::I().IsActivateNow()); }
+void ChooseFighterMenu::TurnOnOffEvent() { MenuWidgets::Show(EventBG.get(), LimitedEventManager::I().IsActivateNow()); }
 
 // The trial countdown: checked at once and then every second until a try is there again.
 void ChooseFighterMenu::Update() {
@@ -238,19 +230,19 @@ void ChooseFighterMenu::Refresh() {
 void ChooseFighterMenu::UpdateSelectButton() {
     const ConfigFighterRecord* r = FighterUnlock::Record(mPick.FocusedId());
     bool owned = r && Owned(r->id);
-    SetShown(FightButton, owned);
-    SetShown(ShowUnlockButton, r && !owned);
-    SetShown(FreeTry_FightButton, r && !owned && mPick.OffersFreeTry() && r->price_type != CurrencyType::REAL_MONEY);
+    MenuWidgets::Show(FightButton, owned);
+    MenuWidgets::Show(ShowUnlockButton, r && !owned);
+    MenuWidgets::Show(FreeTry_FightButton, r && !owned && mPick.OffersFreeTry() && r->price_type != CurrencyType::REAL_MONEY);
     if (owned) {
-        SetShown(TrialCooldownText, !DailyTaskManager::I()->CanFreeTry());
-        SetShown(BuyGroup.get(), false);
+        MenuWidgets::Show(TrialCooldownText, !DailyTaskManager::I()->CanFreeTry());
+        MenuWidgets::Show(BuyGroup.get(), false);
         if (FightButtonText)
             FightButtonText->text = mPick.CurrentSlot() == 0 ? "CHOOSE" : GameData::I().CurrentGameMode() == GameMode::TOURNAMENT ? "NEXT" : "FIGHT";
         return;
     }
-    SetShown(TrialCooldownText, false);
+    MenuWidgets::Show(TrialCooldownText, false);
     // Nothing focused (no owned fighter left to pick): nothing to buy either.
-    SetShown(BuyGroup.get(), r != nullptr);
+    MenuWidgets::Show(BuyGroup.get(), r != nullptr);
     if (r) UpdateBuyButton();
 }
 
@@ -258,7 +250,7 @@ void ChooseFighterMenu::UpdateBuyButton() {
     const ConfigFighterRecord* r = FighterUnlock::Record(mPick.FocusedId());
     if (!r) return;
     auto p = static_cast<std::size_t>(r->price_type);
-    for (std::size_t i = 0; i < BuyButton.size(); ++i) SetShown(BuyButton[i], i == p);
+    for (std::size_t i = 0; i < BuyButton.size(); ++i) MenuWidgets::Show(BuyButton[i], i == p);
     if (p >= BuyButton.size()) {
         engine::Log::Warning("Unhandle price type");
         return;
@@ -273,7 +265,7 @@ void ChooseFighterMenu::OnAdsUpdated(bool) {
     Refresh();
     UpdateSelectButton();
     bool boosters = !NoTrialMode(GameData::I().CurrentGameMode());
-    SetShown(BoosterPanel.get(), boosters);
+    MenuWidgets::Show(BoosterPanel.get(), boosters);
     if (boosters) UpdateUIBooster();
     if (!IsShown(FightButton)) UpdateBuyButton();
 }

@@ -12,6 +12,7 @@
 #include "menus/MenuNav.h"
 #include "menus/MessagePopup.h"
 #include "menus/TournamentManager.h"
+#include "menus/MenuWidgets.h"
 #include "services/AdsManager.h"
 
 #include <algorithm>
@@ -22,10 +23,6 @@ constexpr const char* kStoryTokens = "x3";
 constexpr int kDifficultyCount = static_cast<int>(GameDifficult::NUM);
 
 void Play(MenuSoundIndex sound) { AudioManager::I()->PlaySound(sound); }
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 // The group a label sits in.
 engine::GameObject* GroupOf(const engine::Ref<engine::ui::Text>& label) {
@@ -90,8 +87,8 @@ void GameModeMenu::Init(const Corvane::UI::UIParams& initParams) {
 
 void GameModeMenu::ShowModeButton(std::size_t index, bool selected) {
     if (index < ModeButton.size() && ModeButton[index]) ModeButton[index]->interactable = !selected;
-    if (index < ModeButtonImageOff.size()) SetShown(ModeButtonImageOff[index].get(), !selected);
-    if (index < ModeButtonImageOn.size()) SetShown(ModeButtonImageOn[index].get(), selected);
+    if (index < ModeButtonImageOff.size()) MenuWidgets::Show(ModeButtonImageOff[index].get(), !selected);
+    if (index < ModeButtonImageOn.size()) MenuWidgets::Show(ModeButtonImageOn[index].get(), selected);
 }
 
 void GameModeMenu::OnSelectMode(GameMode newMode) {
@@ -110,7 +107,7 @@ void GameModeMenu::OnSelectDifficult(GameDifficult d) {
     if (hasDifficulty && DifficultButtonText) DifficultButtonText->text = std::string("Difficulty: ") + GameDifficultName(d);
 
     bool event = LimitedEventManager::I().IsActivateNow();
-    if (event) SetShown(ModeRewardBackgroundEvent.get(), mode != GameMode::TRAINING);
+    if (event) MenuWidgets::Show(ModeRewardBackgroundEvent.get(), mode != GameMode::TRAINING);
 
     const ConfigGameMode& config = ConfigOf(mode);
     const RewardData* reward = config.RewardAt(d);
@@ -125,14 +122,14 @@ void GameModeMenu::OnSelectDifficult(GameDifficult d) {
             image->sprite.texture = std::string(icon);
             image->SetEnabled(!icon.empty());
         }
-        SetShown(GroupOf(event ? ModeRewardTextEvent : ModeRewardText), true);
-        SetShown(GroupOf(event ? ModeRewardText : ModeRewardTextEvent), false);
-        SetShown(GroupOf(ModeRewardTokenTextEvent), event);
+        MenuWidgets::Show(GroupOf(event ? ModeRewardTextEvent : ModeRewardText), true);
+        MenuWidgets::Show(GroupOf(event ? ModeRewardText : ModeRewardTextEvent), false);
+        MenuWidgets::Show(GroupOf(ModeRewardTokenTextEvent), event);
         if (event) ModeRewardToken(d);
     } else {
-        SetShown(GroupOf(ModeRewardText), false);
-        SetShown(GroupOf(ModeRewardTextEvent), false);
-        SetShown(GroupOf(ModeRewardTokenTextEvent), false);
+        MenuWidgets::Show(GroupOf(ModeRewardText), false);
+        MenuWidgets::Show(GroupOf(ModeRewardTextEvent), false);
+        MenuWidgets::Show(GroupOf(ModeRewardTokenTextEvent), false);
     }
     DifficultyOf(mode) = d;
 }
@@ -149,9 +146,9 @@ void GameModeMenu::ModeRewardToken(GameDifficult d) {
 
 void GameModeMenu::TurnOnOffEvent() {
     bool event = LimitedEventManager::I().IsActivateNow();
-    SetShown(ModeRewardBackground.get(), !event);
-    SetShown(ModeRewardBackgroundEvent.get(), event);
-    SetShown(EventBG.get(), event);
+    MenuWidgets::Show(ModeRewardBackground.get(), !event);
+    MenuWidgets::Show(ModeRewardBackgroundEvent.get(), event);
+    MenuWidgets::Show(EventBG.get(), event);
 }
 
 void GameModeMenu::OnDifficultClicked() {

@@ -19,6 +19,7 @@
 #include "menus/LimitedEventManager.h"
 #include "menus/MenuNav.h"
 #include "menus/ShopMenu.h"
+#include "menus/MenuWidgets.h"
 #include "services/AdsManager.h"
 #include "services/GameTracking.h"
 
@@ -41,10 +42,6 @@ constexpr engine::Vector2 kGiftIcon{250, 250};
 std::size_t Index(Kind kind) { return static_cast<std::size_t>(kind); }
 
 void Click() { AudioManager::I()->PlaySound(MenuSoundIndex::CLICK); }
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void SetSprite(const engine::Ref<engine::ui::Image>& image, const std::string& sprite) {
     if (image && !sprite.empty()) image->sprite.texture = sprite;
@@ -115,11 +112,11 @@ void MainMenu::UpdatePromoBonus() {
 
 void MainMenu::ShowPromo(PromoBonusType kind) {
     if (kind == Kind::NUM) {
-        SetShown(PromoBonusArea, false);
+        MenuWidgets::Show(PromoBonusArea, false);
         return;
     }
-    SetShown(PromoBonusArea, true);
-    for (std::size_t i = 0; i < PromoTypeImage.size(); ++i) SetShown(PromoTypeImage[i], i == Index(kind));
+    MenuWidgets::Show(PromoBonusArea, true);
+    for (std::size_t i = 0; i < PromoTypeImage.size(); ++i) MenuWidgets::Show(PromoTypeImage[i], i == Index(kind));
     bool ads = IsAdsPromo(kind);
     if (IconADS) IconADS->gameObject()->SetActive(ads);  // the badge says a video is asked for
     const engine::Ref<engine::ui::Text>& shown = ads ? AdsPromoBonusText : PromoBonusText;
@@ -168,10 +165,10 @@ void MainMenu::TurnOnOffEvent() {
     SetSprite(MainButtons, active ? EventMainButtons : OriginMainButtons);
     SetSprite(IconGift, active ? EventIconGift : OriginIconGift);
     if (IconGift) engine::ui::RectTransform::Ensure(IconGift->gameObject())->sizeDelta = active ? kEventGiftIcon : kGiftIcon;
-    SetShown(BGSnowEvent, active);
-    SetShown(TaskEvent, active);
-    SetShown(IconBG, active);
-    SetShown(DailyTaskEvent, active && event.ClaimedDailyGifts() < kEventGiftCount && event.HasDailyReward());
+    MenuWidgets::Show(BGSnowEvent, active);
+    MenuWidgets::Show(TaskEvent, active);
+    MenuWidgets::Show(IconBG, active);
+    MenuWidgets::Show(DailyTaskEvent, active && event.ClaimedDailyGifts() < kEventGiftCount && event.HasDailyReward());
     IsRunOneTime = false;
 }
 
@@ -201,7 +198,7 @@ void MainMenu::WireButtons() {
 }
 
 void MainMenu::Start() {
-    SetShown(BGSnowEvent, LimitedEventManager::I().IsActivateNow());
+    MenuWidgets::Show(BGSnowEvent, LimitedEventManager::I().IsActivateNow());
     WireButtons();
     TurnOnOffEvent();
 }
