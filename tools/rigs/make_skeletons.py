@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the skeleton documents under assets/Skeletons/ from the poses below.
 
-Run by hand after editing (python3 tools/rigs/make_skeletons.py); the build packs the JSON it writes.
+Run after editing (python3 tools/rigs/make_skeletons.py [OUTPUT_FOLDER]) and commit both; the build packs the
+JSON it writes, and the tools tests check that what is checked in is what this writes.
 Units are pixels (the game loads skeletons at 100 to a unit), y up, the fighter faces +x.
 Pose values are rotations in degrees added to the setup pose (positive turns counter-clockwise), plus
 "hip.x", "hip.y" offsets and "root.sx", "root.sy" scales.
@@ -9,6 +10,7 @@ Pose values are rotations in degrees added to the setup pose (positive turns cou
 
 import json
 import os
+import sys
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Skeletons")
 EASE = [0.25, 0, 0.75, 1]
@@ -651,15 +653,19 @@ def compact(value, indent=0):
     return json.dumps(value)
 
 
-def write(name, doc):
-    with open(os.path.join(OUT, name + ".json"), "w") as f:
+def write(out, name, doc):
+    with open(os.path.join(out, name + ".json"), "w") as f:
         f.write(compact(doc) + "\n")
 
 
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else OUT
+    os.makedirs(out, exist_ok=True)
+    documents = {"Fighter": fighter(), "FighterHeavy": fighter("heavy"), "FighterSlim": fighter("slim"),
+                 "EffectKiBall": ki_ball(), "EffectImpact": impact(), "EffectSnowball": snowball()}
+    for name, doc in documents.items():
+        write(out, name, doc)
+
+
 if __name__ == "__main__":
-    write("Fighter", fighter())
-    write("FighterHeavy", fighter("heavy"))
-    write("FighterSlim", fighter("slim"))
-    write("EffectKiBall", ki_ball())
-    write("EffectImpact", impact())
-    write("EffectSnowball", snowball())
+    main()
