@@ -153,6 +153,7 @@ TEST_F(ResultPopupTest, TournamentWinReportsAndReturnsWithoutAReward) {
     EXPECT_EQ(TournamentManager::I().Data().CurrentRound, 1);
     EXPECT_EQ(TournamentManager::I().GetRoundFighters(1)[0], 0) << "the player goes on";
     EXPECT_EQ(GameData::I().GetSoftCurrency(), gold);
+    EXPECT_EQ(CanvasManager::I()->GetCurrentMenu(eUILayer::Menu)->UIIdentifier, GlobalInfo::UIMenuTournament);
     TournamentManager::I() = TournamentManager();
 }
 
