@@ -16,6 +16,7 @@
 #include "fighters/NpcControl.h"
 #include "fighters/ai/AIControl.h"
 #include "framework/ui/CanvasManager.h"
+#include "game/ConfigDataManager.h"
 #include "game/GameData.h"
 #include "game/GlobalInfo.h"
 #include "menus/GameModeMenu.h"
@@ -151,11 +152,8 @@ private:
 // A seed under which the player's pair wins its first match, played by the computer's own play.
 constexpr std::uint32_t kWinningSeed = 11;
 
-TEST(TournamentFlowTest, EnteredFromTheModesItPlaysARealMatchThenClaimsTheCupAndARestartKeepsOnlyTheReward) {
-    ReturningPlayer player;
-    player.gold = 100;
-    MenuDriver driver(player);
-    ASSERT_TRUE(driver.Start());
+// Taps TOURNAMENT on the game modes and goes on to the selection.
+void ToSelection(MenuDriver& driver) {
     ASSERT_TRUE(driver.Tap("MainMenu/StartButton"));
     ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuGameMode));
     auto* modes = dynamic_cast<GameModeMenu*>(CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIMenuGameMode));
@@ -163,6 +161,35 @@ TEST(TournamentFlowTest, EnteredFromTheModesItPlaysARealMatchThenClaimsTheCupAnd
     ASSERT_TRUE(driver.Tap("GameModeMenu/ModeButton" + std::to_string(modes->mModeUIIndex.at(GameMode::TOURNAMENT))));
     ASSERT_TRUE(driver.Tap("GameModeMenu/NextButton"));
     ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuChooseFighter));
+}
+
+TEST(TournamentFlowTest, ARosterTooSmallForTheDrawKeepsThePlayerOnTheSelectionWithAMessage) {
+    MenuDriver driver;
+    ASSERT_TRUE(driver.Start());
+    ToSelection(driver);
+    if (HasFatalFailure()) return;
+    struct RosterOfThree {
+        RosterOfThree() : saved(ConfigDataManager::availableFighters) { ConfigDataManager::availableFighters = {0, 2, 5}; }
+        ~RosterOfThree() { ConfigDataManager::availableFighters = saved; }
+        std::vector<int> saved;
+    } roster;
+    ASSERT_TRUE(driver.Tap("ChooseFighter/Fighter2"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/FightButton"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/Fighter0"));
+    ASSERT_TRUE(driver.Tap("ChooseFighter/FightButton"));
+    EXPECT_TRUE(driver.WaitOpen(GlobalInfo::UIPopupMessage));
+    EXPECT_TRUE(Open(GlobalInfo::UIMenuChooseFighter));
+    EXPECT_FALSE(Open(GlobalInfo::UIMenuTournament));
+    EXPECT_FALSE(Tour().IsInTournament());
+}
+
+TEST(TournamentFlowTest, EnteredFromTheModesItPlaysARealMatchThenClaimsTheCupAndARestartKeepsOnlyTheReward) {
+    ReturningPlayer player;
+    player.gold = 100;
+    MenuDriver driver(player);
+    ASSERT_TRUE(driver.Start());
+    ToSelection(driver);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(driver.Tap("ChooseFighter/Fighter2"));
     ASSERT_TRUE(driver.Tap("ChooseFighter/FightButton"));
     ASSERT_TRUE(driver.Tap("ChooseFighter/Fighter0"));
