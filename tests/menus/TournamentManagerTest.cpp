@@ -4,8 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
 #include "game/ConfigDataManager.h"
 #include "game/GameData.h"
+#include "game/GlobalInfo.h"
 #include "menus/TournamentManager.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +178,47 @@ TEST_F(TournamentManagerTest, ResultsOutsideATournamentChangeNothing) {
     EXPECT_EQ(Tour().Data().CurrentRound, 0);
     EXPECT_EQ(Stage(1), std::vector<int>(16, 0));
     EXPECT_FALSE(Tour().GetOpponent());
+}
+
+TEST_F(TournamentManagerTest, ClaimingEndsTheTournamentAndPaysOnlyAChampionWithARewardAtItsDifficulty) {
+    // The shared mode table, whose tournament rewards one case takes away.
+    auto modes = engine::Resources::Load<ConfigGameModes>(GlobalInfo::ConfigGameModePath);
+    ASSERT_TRUE(modes);
+    std::vector<RewardData>& rewards = modes->Modes[static_cast<std::size_t>(GameMode::TOURNAMENT)].Rewards;
+    const std::vector<RewardData> shipped = rewards;
+    struct Restore {
+        std::vector<RewardData>& rewards;
+        const std::vector<RewardData>& shipped;
+        ~Restore() { rewards = shipped; }
+    } restore{rewards, shipped};
+    struct Case {
+        const char* name;
+        std::vector<bool> results;
+        bool withRewards;
+        bool granted;
+    };
+    const std::vector<Case> cases{
+        {"champion", {true, true, true, true}, true, true},
+        {"champion, no reward at the difficulty", {true, true, true, true}, false, false},
+        {"lost", {true, false}, true, false},
+        {"still playing", {true}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rewards = c.withRewards ? shipped : std::vector<RewardData>{};
+        Tour() = TournamentManager();
+        GameData::I().SetDifficulty(GameMode::TOURNAMENT, GameDifficult::EASY);
+        ASSERT_TRUE(Tour().EnterTournament({0, 2}));
+        for (bool win : c.results) Tour().OnMatchResult(win);
+        int gold = GameData::I().GetSoftCurrency();
+        bool called = false;
+        EXPECT_EQ(Tour().ClaimReward([&called] { called = true; }), c.granted);
+        Tick(2);
+        EXPECT_FALSE(Tour().IsInTournament());
+        EXPECT_EQ(GameData::I().GetSoftCurrency() - gold, c.granted ? 1000 : 0);
+        EXPECT_FALSE(called) << "the callback waits for the reward popup, or is the caller's to run";
+        if (c.granted) Corvane::UI::CanvasManager::I()->Pop(GlobalInfo::UIPopupReward);
+    }
 }
 
 TEST_F(TournamentManagerTest, TheRecordIsSavedInItsFieldOrderAndLoadsBack) {
