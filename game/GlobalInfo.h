@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class GlobalInfo : public Corvane::SingletonMono<GlobalInfo> {
@@ -77,6 +78,14 @@ public:
 
     // The picture of a reward type (generated with the theme); none for a fighter, which shows its portrait.
     static std::string_view RewardIcon(RewardType type);
+
+    // The tournament bracket's look: lit and unlit lines, and the node pictures (not played yet, won or
+    // still in, lost), generated with the theme.
+    enum NodeStatus : std::size_t { kNodeOpen = 0, kNodeWon = 1, kNodeLost = 2 };
+    engine::Color TournamentWinColor{1, 0.78f, 0.22f, 1};
+    engine::Color TournamentLoseColor{0.3f, 0.32f, 0.42f, 1};
+    std::array<std::string, 3> TournamentNodeStatus{"Generated/TournamentNodeOpen", "Generated/TournamentNodeWon",
+                                                    "Generated/TournamentNodeLost"};
 
     void Awake() override;
     // Never null: an empty configuration when the asset is missing.

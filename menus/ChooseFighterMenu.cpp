@@ -345,7 +345,10 @@ void ChooseFighterMenu::GoFight() {
     game->P1FighterID = {mPick.SlotId(0), mPick.SlotId(1)};
     switch (GameData::I().CurrentGameMode()) {
         case GameMode::TOURNAMENT:
-            TournamentManager::I().EnterTournament(game->P1FighterID);
+            if (!TournamentManager::I().EnterTournament(game->P1FighterID)) {
+                MenuNav::PushIfBuilt(GlobalInfo::UIPopupMessage, {std::string("Tournament"), std::string(TournamentManager::kRosterTooSmall)});
+                return;
+            }
             MenuNav::PushAndClose(GlobalInfo::UIMenuTournament, this);
             return;
         case GameMode::STORY:

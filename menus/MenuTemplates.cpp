@@ -28,6 +28,7 @@
 #include "menus/RatePopup.h"
 #include "menus/RewardScreenTemplates.h"
 #include "menus/SettingPopup.h"
+#include "menus/TournamentScreenTemplates.h"
 
 #include <algorithm>
 
@@ -195,4 +196,5 @@ void RegisterMenuTemplates() {
     FighterScreenTemplates::Register();
     CasinoScreenTemplates::Register();
     EventScreenTemplates::Register();
+    TournamentScreenTemplates::Register();
 }

@@ -63,6 +63,7 @@ std::shared_ptr<const engine::Texture> Make(const Recipe& recipe) {
     }
     if (kind == "circle") return TextureFactory::Circle(size->first, *color, recipe.entry.value("softness", 0.0f));
     if (kind == "ring") return RingTexture(size->first, std::clamp(recipe.entry.value("band", 0.1f), 0.0f, 1.0f));
+    if (kind == "cup") return CupTexture(size->first, size->second, *color);
     if (kind == "pile") return PileTexture(size->first, size->second, *color, std::clamp(recipe.entry.value("count", 1), 1, kLargestPile));
     if (kind == "noise")
         return TextureFactory::Noise(size->first, size->second, recipe.entry.value("seed", 1u), std::max(1.0f, recipe.entry.value("cell", 8.0f)),
@@ -114,6 +115,41 @@ std::shared_ptr<const engine::Texture> PileTexture(int width, int height, engine
         left -= inRow;
     }
     return engine::Texture::Create(width, height, std::move(pixels), "pile");
+}
+
+namespace {
+
+// Whether a point of the cup's unit square (x right, y up) is inside the cup.
+bool InsideCup(float x, float y) {
+    float dx = x - 0.5f;
+    auto inBox = [x, y](float left, float right, float bottom, float top) { return x >= left && x <= right && y >= bottom && y <= top; };
+    float bowlY = y - 0.66f;
+    bool bowl = dx * dx + bowlY * bowlY <= 0.09f && y <= 0.8f;
+    float handleX = std::fabs(dx) - 0.27f, handleY = y - 0.68f;
+    float handle = std::sqrt(handleX * handleX + handleY * handleY);
+    bool handles = handleX > 0 && handle >= 0.07f && handle <= 0.11f;
+    return bowl || handles || inBox(0.22f, 0.78f, 0.8f, 0.86f) || inBox(0.46f, 0.54f, 0.2f, 0.4f) || inBox(0.34f, 0.66f, 0.12f, 0.2f) ||
+           inBox(0.28f, 0.72f, 0.04f, 0.12f);
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Texture> CupTexture(int width, int height, engine::Color color) {
+    constexpr int kSamples = 4;  // per side of a pixel, for smooth edges
+    std::vector<engine::Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            int inside = 0;
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    float x = (static_cast<float>(column) + (static_cast<float>(sx) + 0.5f) / kSamples) / static_cast<float>(width);
+                    float y = 1 - (static_cast<float>(row) + (static_cast<float>(sy) + 0.5f) / kSamples) / static_cast<float>(height);
+                    inside += InsideCup(x, y) ? 1 : 0;
+                }
+            float coverage = static_cast<float>(inside) / (kSamples * kSamples);
+            pixels[static_cast<std::size_t>(row * width + column)] = engine::Color32::From({color.r, color.g, color.b, color.a * coverage});
+        }
+    return engine::Texture::Create(width, height, std::move(pixels), "cup");
 }
 
 void RegisterGeneratedTextures(const json& recipes, std::string_view file, const UiTheme& theme) {

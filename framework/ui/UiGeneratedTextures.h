@@ -23,5 +23,7 @@ void RegisterGeneratedTextures(const nlohmann::json& recipes, std::string_view f
 std::shared_ptr<const engine::Texture> RingTexture(int diameter, float band);
 // `count` coins of the colour heaped in rows, the widest row at the bottom.
 std::shared_ptr<const engine::Texture> PileTexture(int width, int height, engine::Color color, int count);
+// A trophy cup in the colour: bowl with handles, stem and base, filling the picture.
+std::shared_ptr<const engine::Texture> CupTexture(int width, int height, engine::Color color);
 
 }  // namespace Corvane::UI

@@ -144,15 +144,17 @@ TEST_F(ResultPopupTest, VictoryShowsAndPaysTheModesRewardThenGoesBack) {
 
 TEST_F(ResultPopupTest, TournamentWinReportsAndReturnsWithoutAReward) {
     GameData::I().SetCurrentGameMode(GameMode::TOURNAMENT);
+    ASSERT_TRUE(TournamentManager::I().EnterTournament({0, 2}));
     Battle();
     int gold = GameData::I().GetSoftCurrency();
-    int results = TournamentManager::I().ResultCount();
     Open<WinPopup>(GlobalInfo::UIPopupWin);
     EXPECT_FALSE(CanvasManager::I()->IsOpen(GlobalInfo::UIPopupWin));
     EXPECT_TRUE(BackOnMenus());
-    EXPECT_EQ(TournamentManager::I().ResultCount(), results + 1);
-    EXPECT_TRUE(TournamentManager::I().LastWin());
+    EXPECT_EQ(TournamentManager::I().Data().CurrentRound, 1);
+    EXPECT_EQ(TournamentManager::I().GetRoundFighters(1)[0], 0) << "the player goes on";
     EXPECT_EQ(GameData::I().GetSoftCurrency(), gold);
+    EXPECT_EQ(CanvasManager::I()->GetCurrentMenu(eUILayer::Menu)->UIIdentifier, GlobalInfo::UIMenuTournament);
+    TournamentManager::I() = TournamentManager();
 }
 
 TEST_F(ResultPopupTest, DoubledRewardNeedsAWatchedVideoAndTheChoicesAnswerOnce) {
@@ -287,14 +289,15 @@ TEST_F(ResultPopupTest, LoseRoadsPerModeAndTheRevive) {
     // Tournament: a loss reported once, whatever the taps.
     Push();
     GameData::I().SetCurrentGameMode(GameMode::TOURNAMENT);
+    ASSERT_TRUE(TournamentManager::I().EnterTournament({0, 2}));
     Battle();
-    int results = TournamentManager::I().ResultCount();
     auto* popup = Open<LosePopup>(GlobalInfo::UIPopupLose);
     popup->OnMenu();
     popup->OnMenu();
-    EXPECT_EQ(TournamentManager::I().ResultCount(), results + 1);
-    EXPECT_FALSE(TournamentManager::I().LastWin());
+    EXPECT_EQ(TournamentManager::I().Data().CurrentRound, TournamentManager::kDecidedRound);
+    EXPECT_NE(TournamentManager::I().GetRoundFighters(1)[0], 0) << "lost in its first match";
     EXPECT_TRUE(BackOnMenus());
+    TournamentManager::I() = TournamentManager();
 
     // A rewarded video revives the team and the match goes on; an unrewarded one lets the countdown go on.
     Push();
@@ -339,17 +342,17 @@ TEST_F(ResultPopupTest, PauseHoldsTimeAgainstSlowMotionAndQuitsPerMode) {
         ASSERT_NE(controls, nullptr);
         controls->HandleSafeChoice();
         EXPECT_FALSE(CanvasManager::I()->IsOpen(GlobalInfo::UIPopupControl));
-        int results = TournamentManager::I().ResultCount();
+        ASSERT_TRUE(TournamentManager::I().EnterTournament({0, 2}));
         pause->ButtonExit->onClick.Invoke();
         if (c.confirm) {
             auto* question = CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIPopupMessage);
             ASSERT_NE(question, nullptr);
             question->HandleSafeChoice();  // no: the pause stays
             EXPECT_TRUE(CanvasManager::I()->IsOpen(GlobalInfo::UIPopupPause));
-            EXPECT_EQ(TournamentManager::I().ResultCount(), results);
+            EXPECT_EQ(TournamentManager::I().Data().CurrentRound, 0);
             pause->ButtonExit->onClick.Invoke();
             dynamic_cast<MessagePopup*>(CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIPopupMessage))->OnYes();
-            EXPECT_EQ(TournamentManager::I().ResultCount(), results + 1);
+            EXPECT_EQ(TournamentManager::I().Data().CurrentRound, TournamentManager::kDecidedRound) << "a quit is a loss";
         }
         pause->HandleSafeChoice();  // the back key during the way back does nothing
         EXPECT_TRUE(BackOnMenus());

@@ -28,7 +28,7 @@ protected:
         menu = dynamic_cast<GameModeMenu*>(CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIMenuGameMode));
         ASSERT_NE(menu, nullptr);
     }
-    void TearDown() override { TournamentManager::I().SetInTournamentForTests(false); }
+    void TearDown() override { TournamentManager::I() = TournamentManager(); }
 
     void Select(GameMode mode) { ASSERT_TRUE(driver.Tap("GameModeMenu/ModeButton" + std::to_string(menu->mModeUIIndex.at(mode)))); }
     static bool Shown(const engine::Ref<engine::ui::Text>& label) { return label && label->transform()->parent()->gameObject()->activeSelf(); }
@@ -85,7 +85,7 @@ TEST_F(GameModeMenuTest, TheDifficultyCyclesBackAfterThreePresses) {
 }
 
 TEST_F(GameModeMenuTest, ChangingTheDifficultyOfARunningTournamentAsksToQuitItFirst) {
-    TournamentManager::I().SetInTournamentForTests(true);
+    ASSERT_TRUE(TournamentManager::I().EnterTournament({0, 2}));
     Select(GameMode::TOURNAMENT);
     ASSERT_TRUE(driver.Tap("GameModeMenu/DifficultButton"));
     ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIPopupMessage));

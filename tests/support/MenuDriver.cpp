@@ -119,6 +119,7 @@ bool MenuDriver::Restart() {
 }
 
 engine::Application& MenuDriver::App() { return *run_->app; }
+engine::ScriptedInputSource& MenuDriver::Input() { return run_->source; }
 
 void MenuDriver::Tick(int frames) {
     for (int i = 0; i < frames; ++i) run_->app->Tick(kStep);

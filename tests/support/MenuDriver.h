@@ -16,6 +16,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class ScriptedInputSource;
+}
+
 namespace testsupport {
 
 class MenuDriver {
@@ -51,6 +55,8 @@ public:
     bool Screenshot(const std::string& file);
 
     engine::Application& App();
+    // The keys and pointers the game reads, for a test that plays a fight itself.
+    engine::ScriptedInputSource& Input();
     const std::vector<std::string>& Errors() const { return errors_; }
     // Forgets the errors a test caused on purpose.
     void ClearErrors() { errors_.clear(); }

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the tournament bracket screen.
+
+namespace TournamentScreenTemplates {
+void Register();
+}
