@@ -40,6 +40,8 @@ public:
     // looked up anywhere inside it ("MainMenu/StartButton", "Popup/SettingPopup/BackButton"). A pointer down
     // and up at its centre over two frames; false (with a test failure) when it is not shown.
     bool Tap(std::string_view path);
+    // The element of an open menu named as for Tap, shown or not; null when there is none.
+    engine::GameObject* Find(std::string_view path) const;
     // The back key, pressed and released.
     void Back();
     // Ticks until the menu is open; false when it did not open.
@@ -51,6 +53,8 @@ public:
     bool Screenshot(const std::string& file);
 
     engine::Application& App();
+    // The private data folder the game saves into (for files a player puts there, such as remote_config.json).
+    const std::filesystem::path& DataDir() const { return environment_.DataDir(); }
     const std::vector<std::string>& Errors() const { return errors_; }
     // Forgets the errors a test caused on purpose.
     void ClearErrors() { errors_.clear(); }
