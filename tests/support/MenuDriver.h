@@ -53,8 +53,6 @@ public:
     bool Screenshot(const std::string& file);
 
     engine::Application& App();
-    // The private data folder the game saves into (for files a player puts there, such as remote_config.json).
-    const std::filesystem::path& DataDir() const { return environment_.DataDir(); }
     const std::vector<std::string>& Errors() const { return errors_; }
     // Forgets the errors a test caused on purpose.
     void ClearErrors() { errors_.clear(); }
