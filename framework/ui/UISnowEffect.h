@@ -20,7 +20,7 @@ public:
     // Set before the component wakes (the layout behaviour "snow" does).
     struct Settings {
         int count = 40;
-        float minSize = 6, maxSize = 16;        // canvas units
+        float minSize = 8, maxSize = 22;        // canvas units
         float minSpeed = 50, maxSpeed = 120;    // canvas units a second, downwards
         float sway = 24;                        // canvas units either side
         engine::Color color{1, 1, 1, 0.85f};
