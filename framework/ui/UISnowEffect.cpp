@@ -1,7 +1,6 @@
 #include "framework/ui/UISnowEffect.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace Corvane::UI {
 
@@ -18,14 +18,18 @@ namespace {
 constexpr float kWrapMargin = 0.05f;
 constexpr float kTurn = 6.2831853f;
 
-UISnowEffect::Flake NewFlake(const UISnowEffect::Settings& s, float y) {
+float Uniform(std::minstd_rand& random, float min, float max) {
+    return std::uniform_real_distribution<float>(min, std::max(min, max))(random);
+}
+
+UISnowEffect::Flake NewFlake(const UISnowEffect::Settings& s, float y, std::minstd_rand& random) {
     UISnowEffect::Flake f;
-    f.x = engine::Random::value();
+    f.x = Uniform(random, 0, 1);
     f.y = y;
-    f.size = engine::Random::Range(s.minSize, std::max(s.minSize, s.maxSize));
-    f.speed = engine::Random::Range(s.minSpeed, std::max(s.minSpeed, s.maxSpeed));
-    f.phase = engine::Random::Range(0.0f, kTurn);
-    f.swayRate = engine::Random::Range(0.6f, 1.4f);
+    f.size = Uniform(random, s.minSize, s.maxSize);
+    f.speed = Uniform(random, s.minSpeed, s.maxSpeed);
+    f.phase = Uniform(random, 0, kTurn);
+    f.swayRate = Uniform(random, 0.6f, 1.4f);
     return f;
 }
 
@@ -37,7 +41,7 @@ void UISnowEffect::Flakes::Awake() {
     color = settings.color;
     flakes.clear();
     flakes.reserve(static_cast<std::size_t>(std::max(settings.count, 0)));
-    for (int i = 0; i < settings.count; ++i) flakes.push_back(NewFlake(settings, engine::Random::Range(0.0f, 1.0f)));
+    for (int i = 0; i < settings.count; ++i) flakes.push_back(NewFlake(settings, Uniform(random_, 0, 1), random_));
 }
 
 void UISnowEffect::Flakes::Update() {
@@ -50,7 +54,7 @@ void UISnowEffect::Flakes::Advance(float seconds, engine::Vector2 area) {
     for (Flake& f : flakes) {
         f.y -= f.speed * seconds / area.y;
         f.phase = std::fmod(f.phase + f.swayRate * seconds, kTurn);
-        if (f.y < -kWrapMargin) f = NewFlake(settings, 1 + kWrapMargin);
+        if (f.y < -kWrapMargin) f = NewFlake(settings, 1 + kWrapMargin, random_);
     }
 }
 

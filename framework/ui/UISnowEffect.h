@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "framework/Singleton.h"
 
+#include <random>
 #include <vector>
 
 namespace Corvane::UI {
@@ -45,6 +46,10 @@ public:
         void Populate(engine::ui::UiDrawContext& context) const override;
         // Moves every flake on by this many seconds inside a rectangle of this size.
         void Advance(float seconds, engine::Vector2 area);
+
+    private:
+        // Its own numbers: the snow must not shift the game's random sequence, which seeded matches replay.
+        std::minstd_rand random_;
     };
 
     Settings settings;

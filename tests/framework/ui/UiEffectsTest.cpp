@@ -1,6 +1,7 @@
 #include "engine/ui/UiFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/NotificationEffect.h"
@@ -235,7 +236,11 @@ TEST_F(UiEffectsTest, TheSnowOverlayStartsHiddenAndMovesOverItsSiblingsAScreenTh
       {"name": "Label", "kind": "label", "size": [200, 80]}
     ])");
     json document{{"root", {{"name", "Screen"}, {"stretch", true}, {"children", children}}}};
+    engine::Random::InitState(7);
+    float next = engine::Random::value();
+    engine::Random::InitState(7);
     auto view = Corvane::UI::UiLayout::Build(document, "UI/Test", canvas->transform(), {}, Corvane::UI::UiTheme::FromJson(json::object(), "none"));
+    EXPECT_EQ(engine::Random::value(), next) << "the snow leaves the game's random numbers to seeded matches";
     GameObject* overlay = view.Find("Overlay");
     GameObject* falling = view.Find("Falling");
     ASSERT_NE(UISnowEffect::I(), nullptr);
