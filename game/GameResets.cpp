@@ -15,6 +15,7 @@
 #include "game/FighterTableView.h"
 #include "game/GameData.h"
 #include "game/GlobalInfo.h"
+#include "menus/CasinoMenu.h"
 #include "menus/ChooseFighterMenu.h"
 #include "menus/LimitedEventManager.h"
 #include "menus/MainMenu.h"
@@ -84,6 +85,7 @@ void ResetMenus() {
     StoryModeMenu::ClearMission();
     TournamentManager::I() = TournamentManager();
     LimitedEventManager::I() = LimitedEventManager();
+    CasinoMenu::ResetTablesForTests();  // slots replaced during a run
 }
 
 void ResetServices() {

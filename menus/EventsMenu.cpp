@@ -1,6 +1,7 @@
 #include "menus/EventsMenu.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,7 +22,11 @@ const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 void ShowFighterIcon(GiftEvent& gift, const LimitedEventManager::Milestone& milestone) {
     if (milestone.type != RewardType::CHARACTER || !gift.IconGift) return;
     const auto& table = ConfigDataManager::configFighter;
-    if (const ConfigFighterRecord* record = table ? table->GetRecord(milestone.amount) : nullptr) gift.IconGift->sprite = FighterPortraits::AvatarFull(*record);
+    const ConfigFighterRecord* record = table ? table->GetRecord(milestone.amount) : nullptr;
+    if (!record) return;
+    gift.IconGift->sprite = FighterPortraits::AvatarFull(*record);
+    // The picture replaces the drawn box: its lid and ribbon go too.
+    for (engine::Transform* part : gift.IconGift->transform()->children()) part->gameObject()->SetActive(false);
 }
 
 }  // namespace

@@ -143,6 +143,11 @@ void LimitedEventManager::RunOnGameManager(engine::Routine routine) {
     if (GameManager* game = GameManager::I()) game->StartRoutine(std::move(routine));
 }
 
+void LimitedEventManager::SetActiveForTests(bool active) {
+    mActiveForTests = active;
+    MainMenu::IsRunOneTime = true;
+}
+
 void LimitedEventManager::StartEvent() {
     if (mSaveData.EventStarted || mStarting) return;
     mStarting = true;

@@ -101,8 +101,9 @@ public:
     bool DataChanged() const override { return mDataChanged; }
     void SetDataChanged(bool changed) override { mDataChanged = changed; }
 
-    // Tests run the screens as the event shows them, whatever the dates.
-    void SetActiveForTests(bool active) { mActiveForTests = active; }
+    // Tests run the screens as the event shows them, whatever the dates; the main menu re-applies its look,
+    // as after a start or an end.
+    void SetActiveForTests(bool active);
 
 private:
     engine::Routine CRWaitToStartEvent();

@@ -10,6 +10,7 @@
 #include "framework/Utility.h"
 #include "framework/save/SaveGameManager.h"
 #include "framework/ui/CanvasManager.h"
+#include "framework/ui/UISnowEffect.h"
 #include "game/AudioManager.h"
 #include "game/CurrencyType.h"
 #include "game/FighterTableView.h"
@@ -168,6 +169,7 @@ void MainMenu::TurnOnOffEvent() {
     MenuWidgets::Show(BGSnowEvent, active);
     MenuWidgets::Show(TaskEvent, active);
     MenuWidgets::Show(IconBG, active);
+    if (auto* snow = Corvane::UI::UISnowEffect::I()) MenuWidgets::Show(snow->gameObject(), active);
     MenuWidgets::Show(DailyTaskEvent, active && event.ClaimedDailyGifts() < kEventGiftCount && event.HasDailyReward());
     IsRunOneTime = false;
 }

@@ -96,8 +96,8 @@ void BindDailyTaskPopup(const UiLayoutView& view) {
 template <typename Cell>
 std::vector<engine::Ref<Cell>> BindCalendar(const UiLayoutView& view, CalendarPopup* popup, const std::string& sprites,
                                             const std::function<void(Cell&, const std::string&)>& bindCell) {
-    popup->ButtonClaim = view.Get<Button>("Panel/ButtonClaim");
-    popup->ButtonClaimAds = view.Get<Button>("Panel/ButtonClaimAds");
+    popup->ButtonClaim = view.Get<Button>("Panel/Buttons/ButtonClaim");
+    popup->ButtonClaimAds = view.Get<Button>("Panel/Buttons/ButtonClaimAds");
     const auto& theme = Corvane::UI::UiTheme::Current();
     popup->NormalClaimTextColor = theme.Color("softText");
     popup->CurrentClaimTextColor = theme.Color("white");
@@ -130,7 +130,7 @@ void BindDailyGiftPopup(const UiLayoutView& view) {
 // The event cells keep their groups by event reward kind: tokens, a fighter, advert removal.
 void BindDailyGiftEventPopup(const UiLayoutView& view) {
     auto* popup = view.root()->AddComponent<DailyGiftEventPopup>();
-    popup->ButtonBack = view.Get<Button>("Panel/ButtonBack");
+    popup->ButtonBack = view.Get<Button>("Panel/Buttons/ButtonBack");
     popup->DailyGiftEvent = BindCalendar<DailyGiftEventItem>(view, popup, "Generated/WinterGift", [&view](DailyGiftEventItem& cell, const std::string& at) {
         std::array<engine::Ref<engine::GameObject>, kRewardTypeGroups.size()> groups;
         std::array<engine::Ref<Text>, kRewardTypeGroups.size()> amounts;

@@ -9,6 +9,7 @@
 #include "framework/ui/UIButtonScaleOnTouch.h"
 #include "framework/ui/UIFlashFX.h"
 #include "framework/ui/UIScaleToFit.h"
+#include "framework/ui/UISnowEffect.h"
 #include "framework/ui/UiBadge.h"
 #include "framework/ui/UiTabs.h"
 
@@ -102,6 +103,21 @@ std::map<std::string, UiBehaviours::Attach, std::less<>> BuiltIn() {
         AddConfigured<UIScaleToFit>(element, [&](UIScaleToFit& fit) {
             fit.ScaleMode = RectOption(fields, "mode", where);
             fit.KeepSize = RectOption(fields, "keep", where);
+        });
+    };
+    table["snow"] = [](GameObject* element, const json& fields, const std::string& where) {
+        AddConfigured<UISnowEffect>(element, [&](UISnowEffect& snow) {
+            UISnowEffect::Settings& s = snow.settings;
+            s.count = static_cast<int>(Number(fields, "count", static_cast<float>(s.count), where));
+            engine::Vector3 size = Scale(fields, "size", {s.minSize, s.maxSize, 0}, where);
+            engine::Vector3 speed = Scale(fields, "speed", {s.minSpeed, s.maxSpeed, 0}, where);
+            s.minSize = size.x, s.maxSize = size.y, s.minSpeed = speed.x, s.maxSpeed = speed.y;
+            s.sway = Number(fields, "sway", s.sway, where);
+            s.color.a = Number(fields, "alpha", s.color.a, where);
+            if (fields.is_object() && fields.contains("overlay")) {
+                if (fields["overlay"].is_boolean()) s.overlay = fields["overlay"].get<bool>();
+                else engine::Log::Error("{} has a wrong 'overlay'", where);
+            }
         });
     };
     table["badge"] = [](GameObject* element, const json&, const std::string&) { AddBadge(element); };

@@ -51,6 +51,8 @@
 //               "pulse" { "scaleTo": 1.2 | [x, y], "time": s }           endless pulse of a notice badge
 //               "flash" { "duration", "interval", "scale", "delay" }   shine over its child "UIFlashFX"
 //               "scaleToFit" { "mode": "height", "keep": "width" }       fitted to its parent's height once
+//               "snow" { "count", "size": [min, max], "speed": [min, max], "sway", "alpha", "overlay": bool }
+//                                 falling flakes (UISnowEffect; an overlay starts hidden)
 //               "badge" (UiBadge on its child "Count"), "tabs" (UiTabs over its child buttons), and the
 //               game's "sound": a menu sound name ("CLICK", "BACK", "CHOOSE") played on click
 //   "anchor"    [x, y] fractions of the parent (default the centre), or "anchorMin" and "anchorMax"

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/TimeServer.h"
 #include "framework/ui/CanvasManager.h"
@@ -43,6 +44,7 @@ protected:
         nlohmann::json saved{{"EventStarted", true}, {"CurrentDay", Event().Data().CurrentDay}, {"DailyRewardClaimedTime", claimed}};
         Event().SetData(saved.dump());
     }
+    static float CentreX(engine::GameObject* element) { return engine::ui::RectTransform::Ensure(element)->WorldRect().center().x; }
     static bool IsOpen() { return Corvane::UI::CanvasManager::I()->IsOpen(GlobalInfo::UIPopupDailyGiftEvent); }
     void CloseRewards() {
         for (int i = 0; i < 4 && Corvane::UI::CanvasManager::I()->IsOpen(GlobalInfo::UIPopupRewardEvent); ++i)
@@ -87,6 +89,10 @@ TEST_F(DailyGiftEventTest, TheFighterDayShowsItsAlternativeOnceOwnedAndTheBackKe
         EXPECT_EQ(popup->DailyGiftEvent[0]->ClaimText->text, "CLAIMED");
         EXPECT_EQ(last.ClaimText->text, "DAY 7");
         EXPECT_TRUE(popup->ButtonClaim->interactable);
+        // The shown buttons stay one row centred on the screen, with or without the doubled offer.
+        float leftmost = CentreX(popup->ButtonBack->gameObject());
+        float rightmost = CentreX((c.video ? popup->ButtonClaimAds : popup->ButtonClaim)->gameObject());
+        EXPECT_NEAR((leftmost + rightmost) / 2, 640, 1);
         if (!c.owned) {
             EXPECT_TRUE(driver.Screenshot("kiclash-daily-gift-event.png"));
         }

@@ -18,6 +18,7 @@
 #include "services/GameRemoteConfig.h"
 #include "menus/ChooseFighterMenu.h"
 #include "menus/FighterPortraits.h"
+#include "menus/LimitedEventManager.h"
 #include "menus/PreBattleMenu.h"
 
 #include <algorithm>
@@ -182,6 +183,16 @@ TEST_F(PreBattleMenuTest, ShowsBothSidesAndTheFilledTeamSlotsWithNamesWhenAllowe
         CanvasManager::I()->Pop("PreBattle");
     }
     GameRemoteConfig::AllowCharacterName = true;
+}
+
+TEST_F(PreBattleMenuTest, TheWinterBackgroundShowsExactlyWhileTheEventRuns) {
+    for (bool event : {true, false}) {
+        LimitedEventManager::I().SetActiveForTests(event);
+        PreBattleMenu* menu = Push(kPlayer, {-1, -1});
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->EventBG->activeSelf(), event);
+        CanvasManager::I()->Pop("PreBattle");
+    }
 }
 
 class PreBattleScreenshotTest : public PreBattleMenuTest {

@@ -135,17 +135,22 @@ bool MenuDriver::WaitOpen(const std::string& id, int maxFrames) {
     return CanvasManager::I()->IsOpen(id);
 }
 
-bool MenuDriver::Tap(std::string_view path) {
+engine::GameObject* MenuDriver::Find(std::string_view path) const {
     std::size_t cut = path.rfind('/');
     std::string id(path.substr(0, cut == std::string_view::npos ? 0 : cut));
     std::string_view name = cut == std::string_view::npos ? path : path.substr(cut + 1);
     Corvane::UI::BaseUIMenu* menu = CanvasManager::I()->IsSpecificUIShown(id);
     engine::Transform* element = menu ? FindByName(menu->transform(), name) : nullptr;
-    if (!element || !element->gameObject()->activeInHierarchy()) {
+    return element ? element->gameObject() : nullptr;
+}
+
+bool MenuDriver::Tap(std::string_view path) {
+    engine::GameObject* element = Find(path);
+    if (!element || !element->activeInHierarchy()) {
         ADD_FAILURE() << "nothing to tap at " << path;
         return false;
     }
-    engine::Vector2 at = engine::ui::RectTransform::Ensure(element->gameObject())->WorldRect().center();
+    engine::Vector2 at = engine::ui::RectTransform::Ensure(element)->WorldRect().center();
     run_->source.PointerDown(engine::kMousePointerId, at);
     Tick();
     run_->source.PointerUp(engine::kMousePointerId, at);

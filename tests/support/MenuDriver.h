@@ -44,6 +44,8 @@ public:
     // looked up anywhere inside it ("MainMenu/StartButton", "Popup/SettingPopup/BackButton"). A pointer down
     // and up at its centre over two frames; false (with a test failure) when it is not shown.
     bool Tap(std::string_view path);
+    // The element of an open menu named as for Tap, shown or not; null when there is none.
+    engine::GameObject* Find(std::string_view path) const;
     // The back key, pressed and released.
     void Back();
     // Ticks until the menu is open; false when it did not open.

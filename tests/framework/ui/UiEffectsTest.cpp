@@ -1,12 +1,14 @@
 #include "engine/ui/UiFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/NotificationEffect.h"
 #include "framework/ui/UIButtonScaleOnTouch.h"
 #include "framework/ui/UIFlashFX.h"
 #include "framework/ui/UIScaleToFit.h"
+#include "framework/ui/UISnowEffect.h"
 #include "framework/ui/UiBadge.h"
 #include "framework/ui/UiLayout.h"
 #include "framework/ui/UiTabs.h"
@@ -25,6 +27,7 @@ using Corvane::Notice::NotificationEffect;
 using Corvane::UI::UIButtonScaleOnTouch;
 using Corvane::UI::UIFlashFX;
 using Corvane::UI::UIScaleToFit;
+using Corvane::UI::UISnowEffect;
 using nlohmann::json;
 
 class UiEffectsTest : public UiFixture {
@@ -223,6 +226,52 @@ TEST_F(UiEffectsTest, LayoutElementsCarryTheirBehavioursByName) {
     EXPECT_NE(view.Find("Tabs/B")->GetComponent<UIButtonScaleOnTouch>(), nullptr) << "the part's own behaviour stays";
     EXPECT_NE(view.Find("Tabs/B")->GetComponent<UIFlashFX>(), nullptr);
     EXPECT_EQ(Logged("element 'Odd' has an unknown behaviour 'wobble'"), 1);
+}
+
+TEST_F(UiEffectsTest, TheSnowOverlayStartsHiddenAndMovesOverItsSiblingsAScreenThatSnowsAlwaysKeepsItsOwn) {
+    json children = json::parse(R"([
+      {"name": "Overlay", "stretch": true, "behaviours": {"snow": {"count": 12, "size": [4, 8], "speed": 100}}},
+      {"name": "Button", "kind": "button", "size": [200, 80]},
+      {"name": "Falling", "stretch": true, "behaviours": {"snow": {"overlay": false, "count": 5}}},
+      {"name": "Label", "kind": "label", "size": [200, 80]}
+    ])");
+    json document{{"root", {{"name", "Screen"}, {"stretch", true}, {"children", children}}}};
+    engine::Random::InitState(7);
+    float next = engine::Random::value();
+    engine::Random::InitState(7);
+    auto view = Corvane::UI::UiLayout::Build(document, "UI/Test", canvas->transform(), {}, Corvane::UI::UiTheme::FromJson(json::object(), "none"));
+    EXPECT_EQ(engine::Random::value(), next) << "the snow leaves the game's random numbers to seeded matches";
+    GameObject* overlay = view.Find("Overlay");
+    GameObject* falling = view.Find("Falling");
+    ASSERT_NE(UISnowEffect::I(), nullptr);
+    EXPECT_EQ(UISnowEffect::I()->gameObject(), overlay) << "only the overlay is the instance";
+    EXPECT_FALSE(overlay->activeSelf()) << "hidden until the event shows it";
+    EXPECT_TRUE(falling->activeSelf());
+    ASSERT_EQ(UISnowEffect::I()->flakes()->flakes.size(), 12u);
+    for (const auto& flake : UISnowEffect::I()->flakes()->flakes) {
+        EXPECT_GE(flake.size, 4);
+        EXPECT_LE(flake.size, 8);
+        EXPECT_FLOAT_EQ(flake.speed, 100);
+    }
+    EXPECT_EQ(overlay->transform()->GetSiblingIndex(), 0);
+    Tick(2);
+    EXPECT_EQ(overlay->transform()->GetSiblingIndex(), 3) << "drawn over its siblings";
+    EXPECT_FALSE(falling->GetComponent<UISnowEffect::Flakes>()->raycastTarget) << "taps go through the snow";
+    EXPECT_EQ(Logged("snow"), 0);
+}
+
+TEST_F(UiEffectsTest, SnowflakesFallAtTheirSpeedAndComeBackInAtTheTop) {
+    GameObject* object = Element("Snow", {1000, 500});
+    auto* snow = object->AddComponent<UISnowEffect::Flakes>();
+    snow->flakes = {{0.5f, 0.5f, 10, 100, 0, 1}, {0.2f, 0.01f, 10, 100, 0, 1}};
+    snow->Advance(1, {1000, 500});
+    EXPECT_FLOAT_EQ(snow->flakes[0].y, 0.3f) << "100 units of a 500-unit height";
+    EXPECT_GT(snow->flakes[1].y, 1) << "past the bottom it starts again above the top";
+    for (int i = 0; i < 100; ++i) snow->Advance(0.1f, {1000, 500});
+    for (const auto& flake : snow->flakes) {
+        EXPECT_GE(flake.y, -0.1f);
+        EXPECT_LE(flake.y, 1.1f);
+    }
 }
 
 }  // namespace
