@@ -27,6 +27,7 @@
 #include "menus/PolicyPopup.h"
 #include "menus/RatePopup.h"
 #include "menus/RewardScreenTemplates.h"
+#include "menus/StoryScreenTemplates.h"
 #include "menus/SettingPopup.h"
 
 #include <algorithm>
@@ -195,4 +196,5 @@ void RegisterMenuTemplates() {
     FighterScreenTemplates::Register();
     CasinoScreenTemplates::Register();
     EventScreenTemplates::Register();
+    StoryScreenTemplates::Register();
 }
