@@ -13,11 +13,11 @@
 #include "game/ConfigDataManager.h"
 #include "game/GameData.h"
 #include "game/GlobalInfo.h"
-#include "menus/AdsMessagePopup.h"
 #include "menus/FighterUnlock.h"
 #include "menus/LimitedEventManager.h"
 #include "menus/MenuNav.h"
 #include "menus/MenuWidgets.h"
+#include "menus/MessagePopup.h"
 #include "menus/RewardOffer.h"
 #include "menus/StoryLockPopup.h"
 #include "menus/StoryModeMissionItem.h"
@@ -216,9 +216,9 @@ void StoryModeMenu::ShowMissionReward(const StoryModeMission& mission, int progr
     MessagePopup::Action watch = [self, type = reward.Type, amount = reward.CurrentAmount()] {
         if (self) self->ShowAds(type, amount);
     };
-    auto* offer = dynamic_cast<AdsMessagePopup*>(MenuNav::PushIfBuilt(
-        GlobalInfo::UIPopupAdsMessage, {std::string("ADS"), std::string("Watch Ads Video to unlock this character!"), MessagePopup::Action{}, watch}));
-    if (offer) offer->SetReward(reward.Type, reward.CurrentAmount());
+    // The fighter is already pictured in the mission popup: the offer shows no reward of its own.
+    MenuNav::PushIfBuilt(GlobalInfo::UIPopupAdsMessage,
+                         {std::string("ADS"), std::string("Watch Ads Video to unlock this character!"), MessagePopup::Action{}, watch});
 }
 
 void StoryModeMenu::ShowTeams(const StoryModeMission& mission) {

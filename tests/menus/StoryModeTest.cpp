@@ -104,11 +104,13 @@ TEST_F(StoryModeTest, TheLockShowsAtMostTheMissionsWaitAndPrice) {
         EXPECT_EQ(lock->DiamondPriceText->text, c.price) << c.lockLeft;
         EXPECT_NE(lock->WaitTimeText->text.find(c.time), std::string::npos) << lock->WaitTimeText->text;
         EXPECT_FALSE(map->IsMissionPopupShown());
+        if (c.lockLeft == 150) {
+            EXPECT_TRUE(driver.Screenshot("kiclash-story-lock.png"));
+        }
         driver.TickSeconds(0.2f);
         driver.Back();
         EXPECT_FALSE(CanvasManager::I()->IsOpen(GlobalInfo::UIPopupStoryLock));
     }
-    EXPECT_TRUE(driver.Screenshot("kiclash-story-lock.png"));
 
     // A lock saved under a mission list that had no wait: the whole price, at least one diamond.
     GameData::I().SetStoryModeLockTime(500);
