@@ -57,5 +57,5 @@ private:
     void Refresh();
     void OnBack();
 
-    std::vector<engine::Subscription> mClicks;
+    std::vector<engine::Subscription> clicks_;
 };

@@ -72,11 +72,11 @@ bool StoryModeMenu::IsMissionPopupShown() const {
 
 // Once per screen object, on its first push: the template has set the references by then.
 void StoryModeMenu::Build() {
-    if (mBuilt) return;
-    mBuilt = true;
-    if (BackButton) mClicks.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
-    if (NextButton) mClicks.push_back(NextButton->onClick.Subscribe([this] { OnConfirm(); }));
-    if (closeButton_) mClicks.push_back(closeButton_->onClick.Subscribe([this] { OnBack(); }));
+    if (built_) return;
+    built_ = true;
+    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
+    if (NextButton) clicks_.push_back(NextButton->onClick.Subscribe([this] { OnConfirm(); }));
+    if (closeButton_) clicks_.push_back(closeButton_->onClick.Subscribe([this] { OnBack(); }));
     const auto& missions = Missions();
     if (StoryMission.size() < missions.size() + 1)
         engine::Log::Error("StoryModeMenu: {} missions but {} map nodes; the missions past them cannot be reached", missions.size(), StoryMission.size());
@@ -85,7 +85,7 @@ void StoryModeMenu::Build() {
         if (!node) continue;
         if (i < missions.size()) {
             node->SetData(static_cast<int>(i), missions[i]);
-            if (node->ClickButton) mClicks.push_back(node->ClickButton->onClick.Subscribe([this, i] { OnMapClicked(static_cast<int>(i)); }));
+            if (node->ClickButton) clicks_.push_back(node->ClickButton->onClick.Subscribe([this, i] { OnMapClicked(static_cast<int>(i)); }));
         } else if (i == missions.size()) {
             node->SetData(static_cast<int>(i), std::nullopt);
         } else {

@@ -93,6 +93,6 @@ private:
     void ShowTeams(const StoryModeMission& mission);
     void ShowMapPicture(int mapId);
 
-    std::vector<engine::Subscription> mClicks;
-    bool mBuilt = false;
+    std::vector<engine::Subscription> clicks_;
+    bool built_ = false;
 };
