@@ -37,6 +37,8 @@ void SaveReturningPlayer(const ReturningPlayer& player) {
     if (player.tutorialDone) data.CompleteTutorial(kMenuTutorialsDone);
     if (player.gold > 0) data.AddSoftCurrency(player.gold);
     if (player.diamonds > 0) data.AddHardCurrency(player.diamonds);
+    data.SetStoryModeProgress(player.storyProgress);
+    if (player.restSeconds > 0) data.SetStoryModeLockTime(player.restSeconds);
     saves.Save(true, true, true);
     saves.ClearRegistries();
     data.ResetForTests();

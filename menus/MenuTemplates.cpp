@@ -27,6 +27,7 @@
 #include "menus/PolicyPopup.h"
 #include "menus/RatePopup.h"
 #include "menus/RewardScreenTemplates.h"
+#include "menus/StoryScreenTemplates.h"
 #include "menus/SettingPopup.h"
 #include "menus/TournamentScreenTemplates.h"
 
@@ -197,4 +198,5 @@ void RegisterMenuTemplates() {
     CasinoScreenTemplates::Register();
     EventScreenTemplates::Register();
     TournamentScreenTemplates::Register();
+    StoryScreenTemplates::Register();
 }

@@ -64,6 +64,7 @@ std::shared_ptr<const engine::Texture> Make(const Recipe& recipe) {
     if (kind == "circle") return TextureFactory::Circle(size->first, *color, recipe.entry.value("softness", 0.0f));
     if (kind == "ring") return RingTexture(size->first, std::clamp(recipe.entry.value("band", 0.1f), 0.0f, 1.0f));
     if (kind == "cup") return CupTexture(size->first, size->second, *color);
+    if (kind == "star") return StarTexture(size->first, std::clamp(recipe.entry.value("points", 5), 3, 12), std::clamp(recipe.entry.value("inner", 0.45f), 0.1f, 1.0f));
     if (kind == "pile") return PileTexture(size->first, size->second, *color, std::clamp(recipe.entry.value("count", 1), 1, kLargestPile));
     if (kind == "noise")
         return TextureFactory::Noise(size->first, size->second, recipe.entry.value("seed", 1u), std::max(1.0f, recipe.entry.value("cell", 8.0f)),
@@ -85,6 +86,36 @@ std::shared_ptr<const engine::Texture> RingTexture(int diameter, float band) {
             pixels[static_cast<std::size_t>(y * diameter + x)] = engine::Color32::From({1, 1, 1, coverage});
         }
     return engine::Texture::Create(diameter, diameter, std::move(pixels), "ring");
+}
+
+// A white star, point up, its inner corners at `inner` of the radius; edges smoothed by 4 x 4 samples.
+std::shared_ptr<const engine::Texture> StarTexture(int diameter, int points, float inner) {
+    float radius = static_cast<float>(diameter) * 0.5f;
+    float sector = engine::Mathf::PI / static_cast<float>(points);
+    // The star's edge at angle a from the top: the side from the nearest point (radius) to the next inner corner.
+    float px = 0, py = radius;
+    float qx = radius * inner * std::sin(sector), qy = radius * inner * std::cos(sector);
+    auto edge = [&](float a) {
+        float theta = std::fabs(std::remainder(a, 2 * sector));  // 0 at a point, `sector` at an inner corner
+        float ex = qx - px, ey = qy - py;
+        float across = std::sin(theta) * ey - std::cos(theta) * ex;
+        return std::fabs(across) < 1e-6f ? radius : (px * ey - py * ex) / across;
+    };
+    std::vector<engine::Color32> pixels(static_cast<std::size_t>(diameter) * static_cast<std::size_t>(diameter));
+    for (int y = 0; y < diameter; ++y)
+        for (int x = 0; x < diameter; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) {
+                    float dx = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4 - radius;
+                    float dy = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4 - radius;
+                    float d = std::sqrt(dx * dx + dy * dy);
+                    // Texture rows run top to bottom: the point at the top is at negative dy.
+                    if (d <= edge(std::atan2(dx, -dy))) ++inside;
+                }
+            pixels[static_cast<std::size_t>(y * diameter + x)] = engine::Color32::From({1, 1, 1, static_cast<float>(inside) / 16});
+        }
+    return engine::Texture::Create(diameter, diameter, std::move(pixels), "star");
 }
 
 // Coins in rows, the widest at the bottom, each a disc with a darker rim; the pile fills the width.

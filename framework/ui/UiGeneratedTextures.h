@@ -21,6 +21,8 @@ void RegisterGeneratedTextures(const nlohmann::json& recipes, std::string_view f
 
 // A white ring whose band is this share of the radius, with smooth edges.
 std::shared_ptr<const engine::Texture> RingTexture(int diameter, float band);
+// A white star of `points` points with its inner corners at `inner` of the radius.
+std::shared_ptr<const engine::Texture> StarTexture(int diameter, int points, float inner);
 // `count` coins of the colour heaped in rows, the widest row at the bottom.
 std::shared_ptr<const engine::Texture> PileTexture(int width, int height, engine::Color color, int count);
 // A trophy cup in the colour: bowl with handles, stem and base, filling the picture.

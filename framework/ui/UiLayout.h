@@ -32,7 +32,8 @@
 // Generated textures are registered when the layout builds: "gradient" (size [w, h], "from", "to",
 // "direction": "vertical" | "horizontal"), "circle" (size, color, softness), "ring" (size, band: the ring's
 // share of the radius), "noise" (size [w, h], seed, cell, "from", "to"), "pile" (size [w, h], color, count:
-// coins heaped in rows), "cup" (size [w, h], color: a trophy).
+// coins heaped in rows), "cup" (size [w, h], color: a trophy), "star" (size, points, inner: the inner corners' share
+// of the radius).
 //
 // An element (every field but "name" may be left out):
 //   "name"      its object's name, and its step in a path: "Panel/ButtonOk" is ButtonOk inside Panel

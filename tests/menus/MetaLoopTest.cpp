@@ -44,25 +44,6 @@ TEST(MetaLoopTest, AReturningPlayerStartsOnTheMainMenuWithTheirBalancesAndKeepsT
     EXPECT_TRUE(GameData::I().IsDoneTutorial());
 }
 
-TEST(MetaLoopTest, ButtonsOfScreensNotBuiltYetLogOnceAndLeaveTheirScreenOpen) {
-    MenuDriver driver;
-    ASSERT_TRUE(driver.Start());
-    std::vector<std::string> lines;
-    auto listener = engine::Log::AddListener([&lines](engine::LogLevel, std::string_view text) {
-        if (text.ends_with("not built")) lines.emplace_back(text);
-    });
-    ASSERT_TRUE(driver.Tap("MainMenu/StartButton"));
-    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuGameMode));
-    auto* modes = dynamic_cast<GameModeMenu*>(CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIMenuGameMode));
-    ASSERT_NE(modes, nullptr);
-    ASSERT_TRUE(driver.Tap("GameModeMenu/ModeButton" + std::to_string(modes->mModeUIIndex.at(GameMode::STORY))));
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(driver.Tap("GameModeMenu/NextButton"));
-        EXPECT_TRUE(CanvasManager::I()->IsOpen(GlobalInfo::UIMenuGameMode));
-    }
-    EXPECT_EQ(lines, (std::vector<std::string>{"StoryModeMenu not built"}));
-}
-
 TEST(MetaLoopTest, SettingsModeAndDifficultyChosenInTheMenusSurviveARestart) {
     MenuDriver driver;
     ASSERT_TRUE(driver.Start());

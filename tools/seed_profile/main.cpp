@@ -15,7 +15,7 @@
 namespace {
 
 void PrintUsage() {
-    std::printf("usage: seed_profile [--gold N] [--diamonds N] [--fighters ID,ID,...]\n"
+    std::printf("usage: seed_profile [--gold N] [--diamonds N] [--fighters ID,ID,...] [--story N] [--rest SECONDS]\n"
                 "  writes a returning player into KICLASH_DATA_DIR (or the game's data folder)\n");
 }
 
@@ -54,6 +54,10 @@ int main(int argc, char** argv) {
             player.gold = *count;
         } else if (arg == "--diamonds" && count) {
             player.diamonds = *count;
+        } else if (arg == "--story" && count) {
+            player.storyProgress = *count;
+        } else if (arg == "--rest" && count) {
+            player.restSeconds = *count;
         } else if (auto ids = Ids(value); arg == "--fighters" && ids) {
             player.fighters = *ids;
         } else {

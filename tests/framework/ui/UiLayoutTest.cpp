@@ -262,10 +262,11 @@ TEST_F(UiLayoutTest, GeneratedTexturesAreRegisteredOnceAndBadRecipesSkipped) {
                     "Generated/TestSky": { "kind": "gradient", "size": [2, 8], "from": "ink", "to": "#ffffff" },
                     "Generated/TestNoise": { "kind": "noise", "size": [8, 8], "seed": 3, "cell": 2 },
                     "Generated/TestHuge": { "kind": "circle", "size": 100000 },
-                    "Generated/TestOdd": { "kind": "star", "size": 8 } },
+                    "Generated/TestStar": { "kind": "star", "size": 16, "points": 5 },
+                    "Generated/TestOdd": { "kind": "spiral", "size": 8 } },
       "root": { "name": "Screen" } })");
     UiLayout::Build(document, "UI/Test", canvas->transform(), {}, theme);
-    for (const char* made : {"Generated/TestDisc", "Generated/TestRing", "Generated/TestSky", "Generated/TestNoise"})
+    for (const char* made : {"Generated/TestDisc", "Generated/TestRing", "Generated/TestSky", "Generated/TestNoise", "Generated/TestStar"})
         EXPECT_TRUE(UiTextures::IsRegistered(made)) << made;
     EXPECT_FALSE(UiTextures::IsRegistered("Generated/TestHuge"));
     EXPECT_FALSE(UiTextures::IsRegistered("Generated/TestOdd"));
