@@ -12,8 +12,6 @@
 #include "engine/ui/Text.h"
 #include "fighters/BaseCharacter.h"
 #include "fighters/BattleInformation.h"
-#include "fighters/NpcControl.h"
-#include "fighters/ai/AIControl.h"
 #include "framework/Utility.h"
 #include "game/GameData.h"
 #include "game/GameManager.h"
@@ -248,17 +246,7 @@ bool FightToResult(MenuDriver& driver, int maxFrames) {
     testsupport::ComputerPilot pilot;
     for (int frame = 0; frame < maxFrames; ++frame) {
         if (CanvasManager::I()->IsOpen(GlobalInfo::UIPopupWinStory) || CanvasManager::I()->IsOpen(GlobalInfo::UIPopupLose)) return true;
-        BattleManager* battle = BattleManager::IsInstanceValid() ? BattleManager::I() : nullptr;
-        BaseCharacter* me = battle && battle->PlayerInfo ? battle->PlayerInfo->CurrentCharacter() : nullptr;
-        auto* foe = battle && battle->NPCInfo ? dynamic_cast<NpcControl*>(battle->NPCInfo->CurrentCharacter()) : nullptr;
-        AIControl* brain = foe ? foe->GetAIControl() : nullptr;
-        testsupport::ComputerPilot::Keys keys = brain ? pilot.Step(me, foe, brain->aiParam) : testsupport::ComputerPilot::Keys{};
-        driver.HoldKey(engine::KeyCode::RightArrow, keys.right);
-        driver.HoldKey(engine::KeyCode::LeftArrow, keys.left);
-        driver.HoldKey(engine::KeyCode::J, keys.attack);
-        driver.HoldKey(engine::KeyCode::K, keys.ki);
-        driver.HoldKey(engine::KeyCode::I, keys.charge);
-        driver.HoldKey(engine::KeyCode::U, keys.ultimate);
+        pilot.Drive(driver.Input());
         driver.Tick();
     }
     return false;

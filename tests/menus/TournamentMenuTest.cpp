@@ -13,8 +13,6 @@
 #include "engine/ui/Image.h"
 #include "fighters/BaseCharacter.h"
 #include "fighters/BattleInformation.h"
-#include "fighters/NpcControl.h"
-#include "fighters/ai/AIControl.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/ConfigDataManager.h"
 #include "game/GameData.h"
@@ -113,42 +111,6 @@ TEST_F(TournamentMenuTest, TheButtonsFollowTheTournamentAndTheBackKeyTakesTheFir
     }
 }
 
-// Holds the keys the computer's own play would press for the player's fighter.
-class KeyPilot {
-public:
-    explicit KeyPilot(engine::ScriptedInputSource& input) : input_(input) {}
-    ~KeyPilot() { Step(ComputerPilot::Keys{}); }
-
-    void Step() {
-        BattleManager* battle = BattleManager::IsInstanceValid() ? BattleManager::I() : nullptr;
-        BaseCharacter* me = battle && battle->PlayerInfo ? battle->PlayerInfo->CurrentCharacter() : nullptr;
-        auto* foe = battle && battle->NPCInfo ? dynamic_cast<NpcControl*>(battle->NPCInfo->CurrentCharacter()) : nullptr;
-        AIControl* brain = foe ? foe->GetAIControl() : nullptr;
-        Step(brain ? computer_.Step(me, foe, brain->aiParam) : ComputerPilot::Keys{});
-    }
-
-private:
-    using ComputerPilot = testsupport::ComputerPilot;
-    void Step(const ComputerPilot::Keys& keys) {
-        Press(engine::KeyCode::RightArrow, keys.right, 0);
-        Press(engine::KeyCode::LeftArrow, keys.left, 1);
-        Press(engine::KeyCode::J, keys.attack, 2);
-        Press(engine::KeyCode::K, keys.ki, 3);
-        Press(engine::KeyCode::I, keys.charge, 4);
-        Press(engine::KeyCode::U, keys.ultimate, 5);
-    }
-    void Press(engine::KeyCode key, bool down, std::size_t slot) {
-        if (held_[slot] == down) return;
-        held_[slot] = down;
-        if (down) input_.KeyDown(key);
-        else input_.KeyUp(key);
-    }
-
-    engine::ScriptedInputSource& input_;
-    ComputerPilot computer_;
-    std::array<bool, 6> held_{};
-};
-
 // A seed under which the player's pair wins its first match, played by the computer's own play.
 constexpr std::uint32_t kWinningSeed = 11;
 
@@ -215,11 +177,12 @@ TEST(TournamentFlowTest, EnteredFromTheModesItPlaysARealMatchThenClaimsTheCupAnd
         for (const auto& fighter : battle->NPCInfo->CharacterList) facing.push_back(fighter->CharacterId());
         EXPECT_EQ(facing, opponent) << "the versus screen brings team 1 of the bracket";
     }
-    KeyPilot pilot(driver.Input());
+    testsupport::ComputerPilot pilot;
     for (int frame = 0; frame < 60 * 240 && Tour().Data().CurrentRound == 0; ++frame) {
-        pilot.Step();
+        pilot.Drive(driver.Input());
         driver.Tick();
     }
+    pilot.Release(driver.Input());
     ASSERT_EQ(Tour().Data().CurrentRound, 1) << "the match was won and reported";
     ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuTournament, 1200));
     EXPECT_EQ(Tour().GetRoundFighters(1)[0], 2);

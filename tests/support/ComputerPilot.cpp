@@ -1,7 +1,13 @@
 #include "support/ComputerPilot.h"
 
+#include "battle/BattleManager.h"
 #include "engine/core/Transform.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "fighters/BaseCharacter.h"
+#include "fighters/BattleInformation.h"
+#include "fighters/NpcControl.h"
+#include "fighters/ai/AIControl.h"
 #include "fighters/ai/AIDecision.h"
 #include "fighters/states/CharacterChargeEnergyState.h"
 #include "fighters/states/CharacterIdleState.h"
@@ -62,6 +68,29 @@ ComputerPilot::Keys ComputerPilot::Charge(BaseCharacter* me) {
         task_ = TaskIndex::None;
     }
     return keys;
+}
+
+void ComputerPilot::Drive(engine::ScriptedInputSource& input) {
+    BattleManager* battle = BattleManager::IsInstanceValid() ? BattleManager::I() : nullptr;
+    BaseCharacter* me = battle && battle->PlayerInfo ? battle->PlayerInfo->CurrentCharacter() : nullptr;
+    auto* foe = battle && battle->NPCInfo ? dynamic_cast<NpcControl*>(battle->NPCInfo->CurrentCharacter()) : nullptr;
+    AIControl* brain = foe ? foe->GetAIControl() : nullptr;
+    Hold(input, brain ? Step(me, foe, brain->aiParam) : Keys{});
+}
+
+void ComputerPilot::Hold(engine::ScriptedInputSource& input, const Keys& keys) {
+    auto press = [&input](engine::KeyCode key, bool& held, bool down) {
+        if (held == down) return;
+        held = down;
+        if (down) input.KeyDown(key);
+        else input.KeyUp(key);
+    };
+    press(engine::KeyCode::RightArrow, held_.right, keys.right);
+    press(engine::KeyCode::LeftArrow, held_.left, keys.left);
+    press(engine::KeyCode::J, held_.attack, keys.attack);
+    press(engine::KeyCode::K, held_.ki, keys.ki);
+    press(engine::KeyCode::I, held_.charge, keys.charge);
+    press(engine::KeyCode::U, held_.ultimate, keys.ultimate);
 }
 
 }  // namespace testsupport

@@ -5,6 +5,10 @@
 #include "fighters/ai/TaskIndex.h"
 #include "game/ConfigAI.h"
 
+namespace engine {
+class ScriptedInputSource;
+}
+
 class BaseCharacter;
 
 namespace testsupport {
@@ -24,16 +28,23 @@ public:
     // Before each frame of the fight; nothing held while either fighter is missing.
     Keys Step(BaseCharacter* me, BaseCharacter* foe, const ConfigAIRecord& level);
 
+    // One frame of the running battle's player side through the desktop keys: presses and releases only the keys
+    // that changed, and lets go of all of them while no fight runs.
+    void Drive(engine::ScriptedInputSource& input);
+    void Release(engine::ScriptedInputSource& input) { Hold(input, {}); }
+
 private:
     static constexpr int kReactionFrames = 12;  // 0.2 s
     static constexpr int kLongestCharge = 120;
 
     Keys Close(BaseCharacter* me, BaseCharacter* foe, float distance, const ConfigAIRecord& level);
     Keys Charge(BaseCharacter* me);
+    void Hold(engine::ScriptedInputSource& input, const Keys& keys);
 
     TaskIndex task_ = TaskIndex::None;
     int chargeFrames_ = 0;
     int readyIn_ = 0;
+    Keys held_;
 };
 
 }  // namespace testsupport

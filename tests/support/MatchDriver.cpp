@@ -20,8 +20,6 @@
 #include "engine/scene/SceneManager.h"
 #include "fighters/BaseCharacter.h"
 #include "fighters/BattleInformation.h"
-#include "fighters/NpcControl.h"
-#include "fighters/ai/AIControl.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/GameData.h"
 #include "game/GameManager.h"
@@ -115,19 +113,7 @@ void MatchDriver::Pilot() {
     Press(KeyCode::J, fighting && !far && !blocking && frame_ % kAttackEvery == 0);
 }
 
-void MatchDriver::PilotAsComputer() {
-    BattleManager* battle = Battle();
-    BaseCharacter* me = battle && battle->PlayerInfo ? battle->PlayerInfo->CurrentCharacter() : nullptr;
-    auto* foe = battle && battle->NPCInfo ? dynamic_cast<NpcControl*>(battle->NPCInfo->CurrentCharacter()) : nullptr;
-    AIControl* brain = foe ? foe->GetAIControl() : nullptr;
-    ComputerPilot::Keys keys = brain ? computer_.Step(me, foe, brain->aiParam) : ComputerPilot::Keys{};
-    Press(KeyCode::RightArrow, keys.right);
-    Press(KeyCode::LeftArrow, keys.left);
-    Press(KeyCode::J, keys.attack);
-    Press(KeyCode::K, keys.ki);
-    Press(KeyCode::I, keys.charge);
-    Press(KeyCode::U, keys.ultimate);
-}
+void MatchDriver::PilotAsComputer() { computer_.Drive(source_); }
 
 std::uint64_t MatchDriver::FightHash() const {
     BattleManager* battle = Battle();

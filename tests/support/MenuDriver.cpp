@@ -158,12 +158,6 @@ bool MenuDriver::Tap(std::string_view path) {
     return true;
 }
 
-void MenuDriver::HoldKey(engine::KeyCode key, bool down) {
-    if (!run_) return;
-    if (down) run_->source.KeyDown(key);
-    else run_->source.KeyUp(key);
-}
-
 void MenuDriver::Back() {
     run_->source.KeyDown(engine::KeyCode::Escape);
     Tick();

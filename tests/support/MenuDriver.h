@@ -49,8 +49,6 @@ public:
     engine::GameObject* Find(std::string_view path) const;
     // The back key, pressed and released.
     void Back();
-    // A key held down or let go from the next tick on (the desktop keys of the fight).
-    void HoldKey(engine::KeyCode key, bool down);
     // Ticks until the menu is open; false when it did not open.
     bool WaitOpen(const std::string& id, int maxFrames = kWaitFrames);
     void Tick(int frames = 1);
