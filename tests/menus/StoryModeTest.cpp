@@ -253,12 +253,7 @@ bool FightToResult(MenuDriver& driver, int maxFrames) {
 }
 
 void OpenMapByTaps(MenuDriver& driver) {
-    ASSERT_TRUE(driver.Tap("MainMenu/StartButton"));
-    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuGameMode));
-    auto* modes = dynamic_cast<GameModeMenu*>(CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIMenuGameMode));
-    ASSERT_NE(modes, nullptr);
-    ASSERT_TRUE(driver.Tap("GameModeMenu/ModeButton" + std::to_string(modes->mModeUIIndex.at(GameMode::STORY))));
-    ASSERT_TRUE(driver.Tap("GameModeMenu/NextButton"));
+    ASSERT_TRUE(driver.ChooseMode(GameMode::STORY));
     ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuStoryMode));
 }
 

@@ -116,12 +116,7 @@ constexpr std::uint32_t kWinningSeed = 11;
 
 // Taps TOURNAMENT on the game modes and goes on to the selection.
 void ToSelection(MenuDriver& driver) {
-    ASSERT_TRUE(driver.Tap("MainMenu/StartButton"));
-    ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuGameMode));
-    auto* modes = dynamic_cast<GameModeMenu*>(CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIMenuGameMode));
-    ASSERT_NE(modes, nullptr);
-    ASSERT_TRUE(driver.Tap("GameModeMenu/ModeButton" + std::to_string(modes->mModeUIIndex.at(GameMode::TOURNAMENT))));
-    ASSERT_TRUE(driver.Tap("GameModeMenu/NextButton"));
+    ASSERT_TRUE(driver.ChooseMode(GameMode::TOURNAMENT));
     ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuChooseFighter));
 }
 

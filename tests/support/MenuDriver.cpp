@@ -20,6 +20,7 @@
 #include "game/GameManager.h"
 #include "game/GameScenes.h"
 #include "game/GlobalInfo.h"
+#include "menus/GameModeMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuNav.h"
 
@@ -156,6 +157,16 @@ bool MenuDriver::Tap(std::string_view path) {
     run_->source.PointerUp(engine::kMousePointerId, at);
     Tick();
     return true;
+}
+
+bool MenuDriver::ChooseMode(GameMode mode) {
+    if (!Tap("MainMenu/StartButton") || !WaitOpen(GlobalInfo::UIMenuGameMode)) return false;
+    auto* modes = dynamic_cast<GameModeMenu*>(CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIMenuGameMode));
+    if (!modes || !modes->mModeUIIndex.contains(mode)) {
+        ADD_FAILURE() << "the game modes offer no mode " << static_cast<int>(mode);
+        return false;
+    }
+    return Tap("GameModeMenu/ModeButton" + std::to_string(modes->mModeUIIndex.at(mode))) && Tap("GameModeMenu/NextButton");
 }
 
 void MenuDriver::Back() {

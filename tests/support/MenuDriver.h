@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/KeyCode.h"
+#include "game/GameEnums.h"
 #include "game/ReturningPlayer.h"
 #include "support/GameEnvironment.h"
 
@@ -47,6 +48,9 @@ public:
     bool Tap(std::string_view path);
     // The element of an open menu named as for Tap, shown or not; null when there is none.
     engine::GameObject* Find(std::string_view path) const;
+    // PLAY on the main menu, `mode` on the game modes, then NEXT; false (with a test failure) at the step that
+    // failed.
+    bool ChooseMode(GameMode mode);
     // The back key, pressed and released.
     void Back();
     // Ticks until the menu is open; false when it did not open.
