@@ -67,7 +67,7 @@ int StoryLockPopup::GetRemainSecond() const {
 
 int StoryLockPopup::GetDiamondCost() const { return DiamondCost(GetRemainSecond(), mMaxCooldown, mMaxDiamondCost); }
 
-void StoryLockPopup::UpdatePrice() { MenuWidgets::SetText(DiamondPriceText, "x" + std::to_string(GetDiamondCost())); }
+void StoryLockPopup::UpdatePrice() { MenuWidgets::SetText(DiamondPriceText, std::string("x").append(std::to_string(GetDiamondCost()))); }
 
 void StoryLockPopup::UpdateAdsButton(bool ready) { MenuWidgets::SetClickable(AdsButton, ready); }
 

@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderBackend.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareTriangles.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -21,7 +22,10 @@ SDL_BlendMode UntexturedBlend(BlendMode blend, std::span<const Vertex> vertices)
 }
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderBackend::~SdlRenderBackend() { DestroyRenderer(); }
 
@@ -68,6 +72,22 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, BlendMode blend, st
         SDL_SetTextureBlendMode(sdlTexture, ToSdl(blend));
     else
         SDL_SetRenderDrawBlendMode(renderer_, UntexturedBlend(blend, vertices));
+    if (sdlTexture && software_) {
+        PixelSize size = OutputSize();
+        PixelRect visible{0, 0, size.width, size.height};
+        if (clip_) {
+            int left = std::max(0, clip_->x), top = std::max(0, clip_->y);
+            int right = std::min(size.width, clip_->x + clip_->width), bottom = std::min(size.height, clip_->y + clip_->height);
+            visible = {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+        }
+        cutVertices_.clear();
+        cutIndices_.clear();
+        if (CutLargeTexturedTriangles(vertices, indices, {texture->width(), texture->height()}, visible, cutVertices_, cutIndices_)) {
+            if (cutIndices_.empty()) return;
+            vertices = cutVertices_;
+            indices = cutIndices_;
+        }
+    }
     const Vertex& first = vertices.front();
     constexpr int kStride = static_cast<int>(sizeof(Vertex));
     SDL_RenderGeometryRaw(renderer_, sdlTexture, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
@@ -76,6 +96,7 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, BlendMode blend, st
 }
 
 void SdlRenderBackend::SetClipRect(const std::optional<PixelRect>& clip) {
+    clip_ = clip;
     if (!renderer_) return;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -43,6 +44,11 @@ private:
         SDL_Texture* texture;
     };
     SDL_Renderer* renderer_;
+    // SDL's software filler needs large textured triangles cut first (see SoftwareTriangles.h).
+    bool software_ = false;
+    std::optional<PixelRect> clip_;
+    std::vector<Vertex> cutVertices_;
+    std::vector<int> cutIndices_;
     std::unordered_map<std::uint64_t, Uploaded> textures_;
 };
 

@@ -17,6 +17,7 @@
 #include "game/GameManager.h"
 #include "game/GlobalInfo.h"
 #include "menus/GameModeMenu.h"
+#include "menus/LimitedEventManager.h"
 #include "menus/StoryLockPopup.h"
 #include "menus/StoryModeMenu.h"
 #include "menus/StoryModeMissionItem.h"
@@ -58,6 +59,7 @@ protected:
         GameRemoteConfig::StoryModeWaitFeature = true;
     }
     void TearDown() override {
+        LimitedEventManager::I().SetActiveForTests(false);
         GameRemoteConfig::StoryModeWaitFeature = false;
         Corvane::Utility::SetClockForTests({});
     }
@@ -238,6 +240,31 @@ TEST_F(StoryModeTest, TheSecondRegionOpensWithTheSeventhMission) {
         EXPECT_EQ(Shown(regions[4].get()), progress == 6) << progress;
         EXPECT_FALSE(Shown(regions[2].get()));
         map->Pop();
+    }
+}
+
+// The winter look follows the event each time the map opens: ice instead of sea, the event frame and the
+// mission popup's token amount.
+TEST_F(StoryModeTest, TheMapWearsTheWinterLookExactlyWhileTheEventRuns) {
+    for (bool running : {true, false}) {
+        LimitedEventManager::I().SetActiveForTests(running);
+        ASSERT_EQ(LimitedEventManager::I().IsActivateNow(), running);
+        StoryModeMenu* map = OpenMap(6);
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(Shown(map->EventBG.get()), running);
+        EXPECT_EQ(Shown(map->EventLand.get()), running);
+        EXPECT_EQ(Shown(map->OriginLand.get()), !running);
+        if (running) {
+            EXPECT_TRUE(driver.Screenshot("kiclash-story-map-winter.png"));
+        }
+        ASSERT_TRUE(driver.Tap("StoryModeMenu/Mission6"));
+        ASSERT_FALSE(map->RewardEventAmount.empty());
+        for (const auto& tokens : map->RewardEventAmount) EXPECT_EQ(Shown(tokens.get()), running);
+        if (running) {
+            EXPECT_TRUE(driver.Screenshot("kiclash-story-mission-winter.png"));
+        }
+        map->Pop();
+        driver.Tick(2);
     }
 }
 
