@@ -34,5 +34,5 @@ void UltimateKiBlastOnGround::Land() {
     engine::Vector3 at = transform()->position();
     StartChild(HitPrefab, {at.x, 0, at.z}, Right());
     engine::Destroy(gameObject());
-    mIsStarted = false;
+    isStarted_ = false;
 }
