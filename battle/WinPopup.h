@@ -70,6 +70,6 @@ private:
     void ClaimThenLeave(int amount, int tokens);
 
     // Claim, video and skip answer once; an unrewarded video gives them back.
-    ResultChoices mChoices;
-    std::vector<engine::Subscription> mClicks;
+    ResultChoices choices_;
+    std::vector<engine::Subscription> clicks_;
 };

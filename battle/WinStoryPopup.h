@@ -92,11 +92,11 @@ private:
     std::function<void()> NextAction();
     void LeaveTo(std::function<void()> then);
 
-    std::optional<StoryModeMission> mMission;
+    std::optional<StoryModeMission> mission_;
     int mMissionStar = 0;
     std::optional<RewardData> mReward;
     std::function<void()> mNextAction;
     bool mViewAdsReward = false;
-    ResultChoices mChoices;
-    std::vector<engine::Subscription> mClicks;
+    ResultChoices choices_;
+    std::vector<engine::Subscription> clicks_;
 };

@@ -61,9 +61,9 @@ void ShopMenu::AddCard(ShopCharacterItem* card) {
 
 // Once, on the first push: the cards are all there by then, and the currency tabs get their items.
 void ShopMenu::Build() {
-    if (mBuilt) return;
-    mBuilt = true;
-    if (BackButton) mClicks.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
+    if (built_) return;
+    built_ = true;
+    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
     std::stable_sort(mShopItem.begin(), mShopItem.end(),
                      [](const ShopCharacterItem* a, const ShopCharacterItem* b) { return a->Config()->SortPriority < b->Config()->SortPriority; });
     for (std::size_t i = 0; i < mShopItem.size(); ++i) mShopItem[i]->transform()->SetSiblingIndex(static_cast<int>(i));
@@ -71,7 +71,7 @@ void ShopMenu::Build() {
         std::vector<Corvane::UI::UiTabs::Tab> tabs;
         for (std::size_t t = 0; t < TabButton.size(); ++t) tabs.push_back({TabButton[t], ImageTabButton[2 * t + 1], ImageTabButton[2 * t]});
         Tabs->Bind(std::move(tabs));
-        mClicks.push_back(Tabs->onTabChosen.Subscribe([this](int tab) {
+        clicks_.push_back(Tabs->onTabChosen.Subscribe([this](int tab) {
             AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
             OnTabChange(static_cast<eShopMenuType>(tab));
         }));
@@ -100,10 +100,10 @@ void ShopMenu::Init(const Corvane::UI::UIParams& initParams) {
 
 void ShopMenu::OnEnable() {
     TurnOnOffEvent();
-    mEvents.push_back(GameData::EventOnCharacterUnlocked.Subscribe([this] { UpdaetCollectionNumber(); }));
+    events_.push_back(GameData::EventOnCharacterUnlocked.Subscribe([this] { UpdaetCollectionNumber(); }));
 }
 
-void ShopMenu::OnDisable() { mEvents.clear(); }
+void ShopMenu::OnDisable() { events_.clear(); }
 
 bool ShopMenu::HeroesShown() const {
     const auto& heroes = TabContent[static_cast<std::size_t>(eShopMenuType::Heroes)];

@@ -79,6 +79,6 @@ private:
     void OnBack();
     bool HeroesShown() const;
 
-    bool mBuilt = false;
-    std::vector<engine::Subscription> mClicks, mEvents;
+    bool built_ = false;
+    std::vector<engine::Subscription> clicks_, events_;
 };
