@@ -144,7 +144,7 @@ void WinPopup::ShowReward() {
         const ConfigFighterRecord* record = FighterRecord(mRewardAmount);
         if (!record) SetShown(RewardIcon[0], true);
         if (record && FighterAvatar) FighterAvatar->sprite = FighterPortraits::Avatar(*record);
-        if (record && FighterAvatarFull) FighterAvatarFull->sprite = FighterPortraits::AvatarFull(*record);
+        if (record && fighterAvatarFull_) fighterAvatarFull_->sprite = FighterPortraits::AvatarFull(*record);
         SetText(NormalRewardText, "");
         SetShown(ButtonAds.get(), false);
         SetShown(NormalRewardText.get(), false);

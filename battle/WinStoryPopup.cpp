@@ -73,9 +73,9 @@ void WinStoryPopup::Init(const Corvane::UI::UIParams&) {
         mNextAction = [this] { ToStoryMenu(); };
         ChooseDoubleReward();
     });
-    bind(ReplayButton, [this] { OnRebornClicked(); });
+    bind(replayButton_, [this] { OnRebornClicked(); });
     bind(NextButton, [this] { OnNextClicked(); });
-    choices_.Reset({ExitButton.get(), AdsButton.get(), ReplayButton.get(), NextButton.get()});
+    choices_.Reset({ExitButton.get(), AdsButton.get(), replayButton_.get(), NextButton.get()});
 
     const StoryModeMission* mission = StoryModeMenu::CurrentMission();
     mission_ = mission ? std::optional<StoryModeMission>(*mission) : std::nullopt;
@@ -84,7 +84,7 @@ void WinStoryPopup::Init(const Corvane::UI::UIParams&) {
         GameTracking::TrackStoryModeLevelFirstPlayResult(mission_->MissionID, "win");
     FillCards();
     ShowReward();
-    SetShown(ReplayButton.get(), mission_.has_value());
+    SetShown(replayButton_.get(), mission_.has_value());
     SetShown(NextButton.get(), CanPlayNext());
     WinPopup::ScheduleFollowUp();
 }
@@ -175,7 +175,7 @@ void WinStoryPopup::ShowRewardArea(int area, const RewardData& shown) {
         SetShown(Object_TokenADS, ResultChoices::EventRuns());
     } else {
         const ConfigFighterRecord* record = FighterRecord(shown.Amount);
-        auto& picture = RewardFighter[static_cast<std::size_t>(area)];
+        auto& picture = rewardFighter_[static_cast<std::size_t>(area)];
         if (picture && record) picture->sprite = FighterPortraits::AvatarFull(*record);
         SetShown(Object_Token, false);
         SetShown(Object_TokenADS, false);

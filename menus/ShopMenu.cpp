@@ -67,18 +67,18 @@ void ShopMenu::Build() {
     std::stable_sort(mShopItem.begin(), mShopItem.end(),
                      [](const ShopCharacterItem* a, const ShopCharacterItem* b) { return a->Config()->SortPriority < b->Config()->SortPriority; });
     for (std::size_t i = 0; i < mShopItem.size(); ++i) mShopItem[i]->transform()->SetSiblingIndex(static_cast<int>(i));
-    if (Tabs) {
+    if (tabs_) {
         std::vector<Corvane::UI::UiTabs::Tab> tabs;
         for (std::size_t t = 0; t < TabButton.size(); ++t) tabs.push_back({TabButton[t], ImageTabButton[2 * t + 1], ImageTabButton[2 * t]});
-        Tabs->Bind(std::move(tabs));
-        clicks_.push_back(Tabs->onTabChosen.Subscribe([this](int tab) {
+        tabs_->Bind(std::move(tabs));
+        clicks_.push_back(tabs_->onTabChosen.Subscribe([this](int tab) {
             AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
             OnTabChange(static_cast<eShopMenuType>(tab));
         }));
     }
     if (MoneyTabBuilder)
         for (eShopMenuType tab : {eShopMenuType::Gold, eShopMenuType::Diamond})
-            if (auto* items = TabItems[static_cast<std::size_t>(tab)].get()) {
+            if (auto* items = tabItems_[static_cast<std::size_t>(tab)].get()) {
                 MoneyTabBuilder(tab, items);
                 FitItems(items);
             }
@@ -91,7 +91,7 @@ void ShopMenu::Init(const Corvane::UI::UIParams& initParams) {
     if (tab) mCurrentMenu = static_cast<eShopMenuType>(*tab);
     std::optional<float> scroll = tab && initParams.size() > 1 ? ScrollOf(initParams[1]) : std::nullopt;
     OnTabChange(mCurrentMenu);
-    if (auto* view = scroll ? TabScroll[static_cast<std::size_t>(*tab)].get() : nullptr) {
+    if (auto* view = scroll ? tabScroll_[static_cast<std::size_t>(*tab)].get() : nullptr) {
         engine::Vector2 position = view->normalizedPosition();
         position.x = std::clamp(*scroll, 0.0f, 1.0f);
         view->SetNormalizedPosition(position);
@@ -113,7 +113,7 @@ bool ShopMenu::HeroesShown() const {
 void ShopMenu::OnTabChange(eShopMenuType newTab) {
     mCurrentMenu = newTab;
     auto open = static_cast<std::size_t>(newTab);
-    if (Tabs) Tabs->Choose(static_cast<int>(open));
+    if (tabs_) tabs_->Choose(static_cast<int>(open));
     for (std::size_t t = 0; t < TabButton.size(); ++t) {
         if (TabButton[t]) TabButton[t]->interactable = t != open;
         if (TabContent[t]) TabContent[t]->SetActive(t == open);

@@ -129,7 +129,7 @@ TEST_F(TrackingTest, NoAttributionKeyLeavesAttributionOff) {
     Corvane::ServiceSettings::Current().attributionKey.clear();
     auto* second = engine::CreateGameObject("Other")->AddComponent<GameTracking>();
     Tick();
-    EXPECT_FALSE(second->AttributionID.has_value());
+    EXPECT_FALSE(second->attributionID_.has_value());
     record->clear();
     second->TrackEvent("STORY_MODE_30");
     EXPECT_TRUE(EventsOf("attribution").empty()) << "an unstarted attribution back-end gets nothing";
