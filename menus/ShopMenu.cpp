@@ -71,7 +71,7 @@ void ShopMenu::Build() {
         std::vector<Corvane::UI::UiTabs::Tab> tabs;
         for (std::size_t t = 0; t < TabButton.size(); ++t) tabs.push_back({TabButton[t], ImageTabButton[2 * t + 1], ImageTabButton[2 * t]});
         tabs_->Bind(std::move(tabs));
-        clicks_.push_back(tabs_->onTabChosen.Subscribe([this](int tab) {
+        clicks_.push_back(tabs_->onTabChosen_.Subscribe([this](int tab) {
             AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
             OnTabChange(static_cast<eShopMenuType>(tab));
         }));

@@ -139,13 +139,13 @@ TEST_F(TrackingTest, NoAttributionKeyLeavesAttributionOff) {
 
 TEST_F(TrackingTest, ThePushTokenReachesAttributionWhenItArrives) {
     ASSERT_NE(attribution, nullptr);
-    EXPECT_TRUE(attribution->token.empty());
+    EXPECT_TRUE(attribution->token_.empty());
     Corvane::BackendService::PushMessaging::OnTokenReceived("token-1");
-    EXPECT_EQ(attribution->token, "token-1");
+    EXPECT_EQ(attribution->token_, "token-1");
     Corvane::ServiceSettings::Current().attributionKey = "AnotherKey";
     engine::CreateGameObject("Later")->AddComponent<GameTracking>();
     Tick();
-    EXPECT_EQ(attribution->token, "token-1") << "a later start takes the known token at once";
+    EXPECT_EQ(attribution->token_, "token-1") << "a later start takes the known token at once";
 }
 
 TEST_F(TrackingTest, CountersSurviveAndReadForgivingly) {
