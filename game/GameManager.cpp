@@ -118,7 +118,7 @@ void GameManager::ShowSaveNotices() {
 void GameManager::SetupSystem() {
     if (mInited) return;
     if (auto* events = engine::ui::EventSystem::current())
-        events->pixelDragThreshold *= engine::Mathf::RoundToInt(engine::Platform::ScreenDpi() / 80.0f);
+        events->pixelDragThreshold_ *= engine::Mathf::RoundToInt(engine::Platform::ScreenDpi() / 80.0f);
     mInited = true;
 }
 

@@ -51,7 +51,7 @@ void CVSkeletonAnimator::SetPlaySpeed(float value) {
 }
 
 void CVSkeletonAnimator::ApplyTimeScale() {
-    if (mAnimator) mAnimator->timeScale = isDisable ? 0 : _playSpeed;
+    if (mAnimator) mAnimator->timeScale_ = isDisable ? 0 : _playSpeed;
 }
 
 void CVSkeletonAnimator::Play(std::string_view animationName, bool loop, bool /*force*/) {

@@ -84,20 +84,20 @@ TEST_F(CVSkeletonAnimatorTest, TheRunningAnimationIsNotRestartedBySameRequest) {
 TEST_F(CVSkeletonAnimatorTest, StatusFreezesTheSkeletonAndKeepsThePlaySpeed) {
     animator->Play("walk", true, false);
     animator->SetPlaySpeed(2);
-    EXPECT_EQ(skeleton->timeScale, 2);
+    EXPECT_EQ(skeleton->timeScale_, 2);
     Tick(1, 0.25f);
     EXPECT_FLOAT_EQ(Current()->trackTime, 0.5f);
 
     animator->SetStatus(false);
     EXPECT_FALSE(animator->status());
-    EXPECT_EQ(skeleton->timeScale, 0);
+    EXPECT_EQ(skeleton->timeScale_, 0);
     EXPECT_EQ(animator->playSpeed(), 2);
     animator->SetPlaySpeed(3);  // changed while frozen: stays frozen
     Tick(2, 0.25f);
     EXPECT_FLOAT_EQ(Current()->trackTime, 0.5f);
 
     animator->SetStatus(true);
-    EXPECT_EQ(skeleton->timeScale, 3);
+    EXPECT_EQ(skeleton->timeScale_, 3);
     Tick(1, 0.25f);
     EXPECT_FLOAT_EQ(Current()->trackTime, 1.25f);
 }
