@@ -185,7 +185,7 @@ float BaseSkill::PlayOwnAnimation(const std::string& name, bool loop) {
     auto* skeleton = gameObject()->GetComponentInChildren<engine::skeleton::SkeletonAnimation>();
     if (!skeleton || !skeleton->state() || name.empty()) return 0;
     auto track = skeleton->state()->SetAnimation(0, name, loop);
-    return track ? track->animationEnd : 0;
+    return track ? track->animationEnd_ : 0;
 }
 
 void BaseSkill::Despawn() {
@@ -276,7 +276,7 @@ float BaseSkill::PlayOwnerOnce(const std::string& animation) const {
 float BaseSkill::OwnerTrackEnd() const {
     engine::skeleton::AnimationState* state = OwnerAnimationState();
     auto track = state ? state->GetCurrent(0) : nullptr;
-    return track ? track->animationEnd : 0;
+    return track ? track->animationEnd_ : 0;
 }
 
 engine::Vector3 BaseSkill::AimAt(engine::Vector3 target, bool level) const {

@@ -35,7 +35,7 @@ TEST_F(SkeletonAnimationTest, AdvancesByTheScaledFrameTimeTimesItsOwnScale) {
         Time::SetTimeScale(c.engineScale);
         s->state()->SetAnimation(0, "a", false);
         Tick(c.frames, 0.25f);
-        EXPECT_FLOAT_EQ(s->state()->GetCurrent(0)->trackTime, c.trackTime);
+        EXPECT_FLOAT_EQ(s->state()->GetCurrent(0)->trackTime_, c.trackTime);
     }
 }
 
@@ -58,8 +58,8 @@ TEST_F(SkeletonAnimationTest, EventsAndCompletionsComeInTheFrameThatCrossesThem)
         s->timeScale_ = c.ownScale;
         std::string frame;
         auto add = [&frame](const char* what) { frame += frame.empty() ? what : std::string(" ") + what; };
-        auto onEvent = s->state()->OnEvent.Subscribe([&](TrackEntry&, const SkeletonEvent&) { add("e"); });
-        auto onComplete = s->state()->OnComplete.Subscribe([&](TrackEntry&) { add("c"); });
+        auto onEvent = s->state()->onEvent_.Subscribe([&](TrackEntry&, const SkeletonEvent&) { add("e"); });
+        auto onComplete = s->state()->onComplete_.Subscribe([&](TrackEntry&) { add("c"); });
         auto onUpdate = s->updateComplete_.Subscribe([&](SkeletonAnimation&) { add("u"); });
         s->state()->SetAnimation(0, "a", c.loop);
         for (std::size_t i = 0; i < c.frames.size(); ++i) {
@@ -89,19 +89,19 @@ TEST_F(SkeletonAnimationTest, DisabledOrWithoutDataItStaysStill) {
     int updates = 0;
     auto onUpdate = empty->updateComplete_.Subscribe([&](SkeletonAnimation&) { ++updates; });
     Tick(3, 0.25f);
-    EXPECT_EQ(held->state()->GetCurrent(0)->trackTime, 0);
+    EXPECT_EQ(held->state()->GetCurrent(0)->trackTime_, 0);
     EXPECT_FALSE(empty->valid());
     EXPECT_EQ(empty->skeleton(), nullptr);
     EXPECT_EQ(empty->state(), nullptr);
     EXPECT_EQ(updates, 0);
     held->SetEnabled(true);
     Tick(1, 0.25f);
-    EXPECT_FLOAT_EQ(held->state()->GetCurrent(0)->trackTime, 0.25f);
+    EXPECT_FLOAT_EQ(held->state()->GetCurrent(0)->trackTime_, 0.25f);
 }
 
 TEST_F(SkeletonAnimationTest, ReplacingTheSkeletonInsideItsOwnUpdateIsRefused) {
     SkeletonAnimation* s = Make(test::EventRig({{"a", 1, {0.5f}}}));
-    auto onEvent = s->state()->OnEvent.Subscribe([&](TrackEntry&, const SkeletonEvent&) { s->Initialize(nullptr); });
+    auto onEvent = s->state()->onEvent_.Subscribe([&](TrackEntry&, const SkeletonEvent&) { s->Initialize(nullptr); });
     s->state()->SetAnimation(0, "a", false);
     Tick(3, 0.25f);
     EXPECT_TRUE(s->valid());

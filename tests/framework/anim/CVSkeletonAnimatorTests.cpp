@@ -75,9 +75,9 @@ TEST_F(CVSkeletonAnimatorTest, TheRunningAnimationIsNotRestartedBySameRequest) {
         auto before = Current();
         animator->Play(c.second, c.secondLoop, true);
         EXPECT_EQ(Current() != before, c.restarts);
-        EXPECT_EQ(Current()->trackTime == 0, c.restarts);
+        EXPECT_EQ(Current()->trackTime_ == 0, c.restarts);
         EXPECT_EQ(Current()->GetAnimation().name, c.second);
-        EXPECT_EQ(Current()->loop, c.secondLoop);
+        EXPECT_EQ(Current()->loop_, c.secondLoop);
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(CVSkeletonAnimatorTest, StatusFreezesTheSkeletonAndKeepsThePlaySpeed) {
     animator->SetPlaySpeed(2);
     EXPECT_EQ(skeleton->timeScale_, 2);
     Tick(1, 0.25f);
-    EXPECT_FLOAT_EQ(Current()->trackTime, 0.5f);
+    EXPECT_FLOAT_EQ(Current()->trackTime_, 0.5f);
 
     animator->SetStatus(false);
     EXPECT_FALSE(animator->status());
@@ -94,12 +94,12 @@ TEST_F(CVSkeletonAnimatorTest, StatusFreezesTheSkeletonAndKeepsThePlaySpeed) {
     EXPECT_EQ(animator->playSpeed(), 2);
     animator->SetPlaySpeed(3);  // changed while frozen: stays frozen
     Tick(2, 0.25f);
-    EXPECT_FLOAT_EQ(Current()->trackTime, 0.5f);
+    EXPECT_FLOAT_EQ(Current()->trackTime_, 0.5f);
 
     animator->SetStatus(true);
     EXPECT_EQ(skeleton->timeScale_, 3);
     Tick(1, 0.25f);
-    EXPECT_FLOAT_EQ(Current()->trackTime, 1.25f);
+    EXPECT_FLOAT_EQ(Current()->trackTime_, 1.25f);
 }
 
 TEST_F(CVSkeletonAnimatorTest, PlayByIdUsesTheNameHashAndUnknownRequestsAreLoggedOnce) {
