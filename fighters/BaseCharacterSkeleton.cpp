@@ -72,7 +72,7 @@ void BaseCharacter::ChangeAnimationController(const std::string& path) {
     instance->AddComponent<RedirectHitDataIndex>()->Init([this](HitDataIndexName index) { SetHitDataIndex(index); });
     CollectHitPoints();
     for (auto* particles : instance->GetComponentsInChildren<engine::ParticleSystem>(true))
-        particles->scalingMode = engine::ParticleScaling::Hierarchy;
+        particles->scalingMode_ = engine::ParticleScaling::Hierarchy;
     Corvane::ExtensionMethods::SetLayerRecursively(holder, IgnoreRaycastLayer());
     if (ghostEffect) ghostEffect->SkeletonObject = instance;
     for (auto* tint : instance->GetComponentsInChildren<ChargeColorControl>(true)) tint->SetColor(level->kiColor, level->kiColor2);

@@ -299,7 +299,7 @@ engine::Vector3 BaseSkill::OpponentPosition(engine::Vector3 offset) const {
 
 void BaseSkill::SetParticleSpeed(float speed) {
     for (engine::ParticleSystem* particles : gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
-        particles->simulationSpeed = speed;
+        particles->simulationSpeed_ = speed;
 }
 
 bool BaseSkill::HasLeftView(const engine::Collider2D& area) {
