@@ -62,7 +62,7 @@ void BM_EightFighterSkeletons(benchmark::State& state) {
     app.Tick(1.0f / 60.0f);
     for (auto _ : state) {
         app.Tick(1.0f / 60.0f);
-        benchmark::DoNotOptimize(meshes.back().vertices.data());
+        benchmark::DoNotOptimize(meshes.back().vertices_.data());
     }
 }
 
