@@ -149,7 +149,7 @@ bool BattleManager::LoadMap() {
         return false;
     }
     // Before the map starts, so its walls hang under the view.
-    currentMap->cameraRig = BattleCamera::I()->transform();
+    currentMap->cameraRig_ = BattleCamera::I()->transform();
     return true;
 }
 

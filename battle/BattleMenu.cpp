@@ -107,10 +107,10 @@ void BattleMenu::Awake() { SetPauseButtonVisible(false); }
 
 void BattleMenu::Start() {
     if (InstantKillButton) engine::Destroy(InstantKillButton->gameObject());
-    if (PauseButton) mClicks.push_back(PauseButton->onClick.Subscribe([this] { OnPauseClick(); }));
+    if (PauseButton) clicks_.push_back(PauseButton->onClick.Subscribe([this] { OnPauseClick(); }));
     for (std::size_t i = 0; i < ChangeCharacterButton.size(); ++i)
         if (auto* button = ChangeCharacterButton[i].get())
-            mClicks.push_back(button->onClick.Subscribe([this, i] { OnChangeCharacterClick(static_cast<int>(i)); }));
+            clicks_.push_back(button->onClick.Subscribe([this, i] { OnChangeCharacterClick(static_cast<int>(i)); }));
 }
 
 void BattleMenu::OnEnable() {
@@ -369,10 +369,10 @@ void BattleMenu::PushPopup(const char* identifier) { Corvane::UI::CanvasManager:
 
 // --- buttons ---
 
-bool BattleMenu::IsPauseButtonVisible() const { return mPauseVisible; }
+bool BattleMenu::IsPauseButtonVisible() const { return pauseVisible_; }
 
 void BattleMenu::SetPauseButtonVisible(bool visible) {
-    mPauseVisible = visible;
+    pauseVisible_ = visible;
     SetShown(PauseButton, visible);
 }
 

@@ -157,6 +157,6 @@ private:
     float mLastTimeP2 = 0;
     engine::RoutineHandle mP1AssistCooldown;
     engine::RoutineHandle mP2AssistCooldown;
-    bool mPauseVisible = false;
-    std::vector<engine::Subscription> mClicks;
+    bool pauseVisible_ = false;
+    std::vector<engine::Subscription> clicks_;
 };

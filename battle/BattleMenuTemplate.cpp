@@ -158,20 +158,20 @@ void BindTouchControls(const UiLayoutView& view) {
     GameObject* rig = view.Find("TouchControls");
     if (!rig) return;
     auto* controls = rig->AddComponent<TouchControlRig>();
-    controls->Stick = view.Get<RectTransform>("TouchControls/Stick");
-    controls->Knob = view.Get<RectTransform>("TouchControls/Stick/Knob");
-    if (controls->Stick) controls->Looks.push_back({"", controls->Stick->gameObject()->AddComponent<engine::ui::CanvasGroup>()});
+    controls->stick_ = view.Get<RectTransform>("TouchControls/Stick");
+    controls->knob_ = view.Get<RectTransform>("TouchControls/Stick/Knob");
+    if (controls->stick_) controls->looks_.push_back({"", controls->stick_->gameObject()->AddComponent<engine::ui::CanvasGroup>()});
     const auto& names = engine::TouchControls::ButtonNames();
     if (names.empty()) return;
     for (std::size_t i = 0; i + 1 < names.size(); ++i) {
         std::string name(names[i]);
         auto* rect = view.Get<RectTransform>("TouchControls/" + name);
         if (!rect) continue;
-        controls->Buttons.push_back({name, rect, true});
-        controls->Looks.push_back({name, rect->gameObject()->AddComponent<engine::ui::CanvasGroup>()});
+        controls->buttons_.push_back({name, rect, true});
+        controls->looks_.push_back({name, rect->gameObject()->AddComponent<engine::ui::CanvasGroup>()});
     }
     // A tap anywhere else on the screen (the beam struggle's push).
-    controls->Buttons.push_back({std::string(names.back()), RectTransform::Ensure(rig), false});
+    controls->buttons_.push_back({std::string(names.back()), RectTransform::Ensure(rig), false});
 }
 
 void BindBattleMenu(const UiLayoutView& view) {

@@ -4,7 +4,7 @@
 #include "game/AudioManager.h"
 
 void ControlPopup::Init(const Corvane::UI::UIParams&) {
-    if (BackButton) mBackClicked = BackButton->onClick.Subscribe([this] { Pop(); });
+    if (BackButton) backClicked_ = BackButton->onClick.Subscribe([this] { Pop(); });
 }
 
 void ControlPopup::Pop() {

@@ -20,5 +20,5 @@ public:
     void HandleSafeChoice() override;
 
 private:
-    engine::Subscription mBackClicked;
+    engine::Subscription backClicked_;
 };

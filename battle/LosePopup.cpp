@@ -34,10 +34,10 @@ BattleManager* Battle() { return MatchExit::CurrentBattle(); }
 }  // namespace
 
 void LosePopup::Init(const Corvane::UI::UIParams&) {
-    mClicks.clear();
-    if (ButtonMenu) mClicks.push_back(ButtonMenu->onClick.Subscribe([this] { OnMenu(); }));
-    if (ButtonReborn) mClicks.push_back(ButtonReborn->onClick.Subscribe([this] { ShowAds(); }));
-    if (ButtonButtonFastForward) mClicks.push_back(ButtonButtonFastForward->onClick.Subscribe([this] { FastForward(); }));
+    clicks_.clear();
+    if (ButtonMenu) clicks_.push_back(ButtonMenu->onClick.Subscribe([this] { OnMenu(); }));
+    if (ButtonReborn) clicks_.push_back(ButtonReborn->onClick.Subscribe([this] { ShowAds(); }));
+    if (ButtonButtonFastForward) clicks_.push_back(ButtonButtonFastForward->onClick.Subscribe([this] { FastForward(); }));
     SetShown(ButtonButtonFastForward, true);
     SetShown(ButtonMenu, true);
     StopCountdown();
@@ -81,7 +81,7 @@ engine::Routine LosePopup::CRRebornCheckThread(bool fresh) {
         SetScale(ButtonMenu, 0);
         if (ButtonReborn) engine::tween::KillTweensOf(ButtonReborn->transform());
         mRemainTime = MaxAdsWaitTime;
-        mShook = false;
+        shook_ = false;
     }
     for (;;) {
         if (mRemainTime <= 0) {
@@ -93,8 +93,8 @@ engine::Routine LosePopup::CRRebornCheckThread(bool fresh) {
         mRemainTime -= engine::Time::deltaTime();
         if (mRemainTime < MaxExitWaitTime) {
             SetScale(ButtonMenu, 1);
-            if (!mShook && ButtonReborn) {
-                mShook = true;
+            if (!shook_ && ButtonReborn) {
+                shook_ = true;
                 engine::tween::ShakePosition(ButtonReborn->transform(), kShakeSeconds, {{8, 8}, 80, 90, true})
                     .SetEase(engine::tween::Ease::Linear);
             }

@@ -42,7 +42,7 @@ public:
 
     float RemainTime() const { return mRemainTime; }
     bool IsCountingDown() const { return mRebornCheckThread.IsRunning(); }
-    bool IsShaking() const { return mShook; }
+    bool IsShaking() const { return shook_; }
 
 private:
     // `fresh` starts from the full countdown; otherwise it goes on from where a video stopped it.
@@ -55,6 +55,6 @@ private:
 
     engine::RoutineHandle mRebornCheckThread;
     float mRemainTime = -1;
-    bool mShook = false;
-    std::vector<engine::Subscription> mClicks;
+    bool shook_ = false;
+    std::vector<engine::Subscription> clicks_;
 };

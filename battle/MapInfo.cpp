@@ -50,7 +50,7 @@ void MapInfo::Start() {
     bot_ = AddBox("bottom", "MAP", holder->transform(), {0, ground - kThickness / 2, 0}, {width, kThickness});
     top_ = AddBox("top", "MAP", holder->transform(), {0, sky + kThickness / 2, 0}, {width, kThickness});
     Vector2 wall{kWallWidth, sky - ground + 500};
-    engine::Transform* wallParent = cameraRig ? cameraRig.get() : holder->transform();
+    engine::Transform* wallParent = cameraRig_ ? cameraRig_.get() : holder->transform();
     left_ = AddBox("left", "WALL", wallParent, {}, wall);
     right_ = AddBox("right", "WALL", wallParent, {}, wall);
     ComputeBound();
@@ -61,7 +61,7 @@ void MapInfo::Update() { PlaceWalls(); }
 
 // Walls under the camera rig outlive the map otherwise.
 void MapInfo::OnDestroy() {
-    if (!cameraRig) return;
+    if (!cameraRig_) return;
     if (auto* wall = left_.get()) engine::Destroy(wall->gameObject());
     if (auto* wall = right_.get()) engine::Destroy(wall->gameObject());
 }
@@ -83,7 +83,7 @@ void MapInfo::PlaceWalls() {
     float viewLeft = BattleCamera::GetLeft();
     float viewRight = BattleCamera::GetRight();
     // No camera view yet: the walls stand at the map's ends.
-    if (!cameraRig || viewLeft >= viewRight) {
+    if (!cameraRig_ || viewLeft >= viewRight) {
         viewLeft = left;
         viewRight = right;
     }

@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::Transform> p1SpawmPoint;
     engine::Ref<engine::GameObject> MapGround;
     // The battle camera rig the walls hang under; none: the walls stand at the map's own ends.
-    engine::Ref<engine::Transform> cameraRig;
+    engine::Ref<engine::Transform> cameraRig_;
 
     static constexpr float kThickness = 100;
     static constexpr float kWallWidth = 1000;

@@ -88,7 +88,7 @@ static engine::Routine RunWayBack(MatchExit::Plan plan, std::shared_ptr<GuardHol
 bool MatchExit::Start(Plan plan) {
     if (plan.guard && *plan.guard) return false;
     if (plan.guard) *plan.guard = true;
-    auto hold = std::make_shared<GuardHold>(plan.guard, sRunning);
+    auto hold = std::make_shared<GuardHold>(plan.guard, running_);
     GameManager::I()->StartRoutine(RunWayBack(std::move(plan), std::move(hold)));
     return true;
 }

@@ -33,9 +33,9 @@ public:
     // False, and nothing happens, while the plan's guard is set.
     static bool Start(Plan plan);
     // Some way back runs: late video answers and follow-ups then do nothing.
-    static bool IsRunning() { return sRunning > 0; }
+    static bool IsRunning() { return running_ > 0; }
     // A process that starts over forgets the exits a torn-down match left running.
-    static void ForgetRunning() { sRunning = 0; }
+    static void ForgetRunning() { running_ = 0; }
 
     // The match runner of the loaded battle, or null; never makes one (a late answer must not leave a ghost).
     static BattleManager* CurrentBattle();
@@ -47,5 +47,5 @@ public:
     static void FollowUp(std::function<void()> action);
 
 private:
-    static inline int sRunning = 0;
+    static inline int running_ = 0;
 };

@@ -13,10 +13,10 @@
 
 void PausePopup::Init(const Corvane::UI::UIParams& initParams) {
     BaseUIMenu::Init(initParams);
-    mClicks.clear();
-    if (ButtonResume) mClicks.push_back(ButtonResume->onClick.Subscribe([this] { Resume(); }));
-    if (ButtonExit) mClicks.push_back(ButtonExit->onClick.Subscribe([this] { Exit(); }));
-    if (ButtonHelp) mClicks.push_back(ButtonHelp->onClick.Subscribe([this] { Help(); }));
+    clicks_.clear();
+    if (ButtonResume) clicks_.push_back(ButtonResume->onClick.Subscribe([this] { Resume(); }));
+    if (ButtonExit) clicks_.push_back(ButtonExit->onClick.Subscribe([this] { Exit(); }));
+    if (ButtonHelp) clicks_.push_back(ButtonHelp->onClick.Subscribe([this] { Help(); }));
     BattleCamera::SetPauseHeld(true);
 }
 

@@ -36,5 +36,5 @@ public:
 private:
     void Leave(const std::string& menu);
 
-    std::vector<engine::Subscription> mClicks;
+    std::vector<engine::Subscription> clicks_;
 };

@@ -36,7 +36,7 @@ void BindWin(const UiLayoutView& view) {
         popup->AdsRewardImage[i] = view.Find(std::string("Panel/AdsReward/") + kRewardKinds[i]);
     }
     popup->FighterAvatar = view.Get<Image>("Panel/NormalReward/Fighter");
-    popup->FighterAvatarFull = view.Get<Image>("Panel/AdsReward/Fighter");
+    popup->fighterAvatarFull_ = view.Get<Image>("Panel/AdsReward/Fighter");
     popup->NormalRewardText = view.Get<Text>("Panel/NormalReward/Amount");
     popup->AdsRewardText = view.Get<Text>("Panel/AdsReward/Amount");
     popup->NormalRewardEventText = view.Get<Text>("Panel/NormalReward/Tokens");
@@ -50,7 +50,7 @@ void BindWinStory(const UiLayoutView& view) {
     popup->TextExitButton = view.Get<Text>("Panel/ExitButton/Label");
     popup->AdsButton = view.Get<Button>("Panel/AdsButton");
     popup->TextAdsButton = view.Get<Text>("Panel/AdsButton/Label");
-    popup->ReplayButton = view.Get<Button>("Panel/ReplayButton");
+    popup->replayButton_ = view.Get<Button>("Panel/ReplayButton");
     popup->NextButton = view.Get<Button>("Panel/NextButton");
     for (std::size_t i = 0; i < popup->CharacterAvatarObj.size(); ++i) {
         std::string card = "Panel/Card" + std::to_string(i);
@@ -74,7 +74,7 @@ void BindWinStory(const UiLayoutView& view) {
             popup->RewardTypeObject[index] = view.Find(path + "/" + kRewardKinds[kind]);
             popup->RewardAmount[index] = view.Get<Text>(path + "/" + kRewardKinds[kind] + "/Amount");
         }
-        popup->RewardFighter[area] = view.Get<Image>(path + "/Fighter/Image");
+        popup->rewardFighter_[area] = view.Get<Image>(path + "/Fighter/Image");
     }
     popup->Object_Token = view.Find("Panel/RewardArea0/Token");
     popup->Object_TokenADS = view.Find("Panel/RewardArea1/Token");

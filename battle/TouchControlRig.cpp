@@ -14,12 +14,12 @@ void TouchControlRig::LateUpdate() {
 void TouchControlRig::HandOver() const {
     engine::TouchControls* controls = engine::TouchControls::Current();
     if (!controls) return;
-    if (Stick) {
+    if (stick_) {
         // Laid out by the canvas earlier in this frame's late update.
-        engine::ui::Rect area = Stick->WorldRectAsSynced();
+        engine::ui::Rect area = stick_->WorldRectAsSynced();
         controls->SetStickArea(area.center(), area.width * 0.5f);
     }
-    for (const Widget& widget : Buttons) {
+    for (const Widget& widget : buttons_) {
         if (!widget.rect) continue;
         engine::ui::Rect area = widget.rect->WorldRectAsSynced();
         controls->SetButtonArea(widget.button, widget.round ? engine::ScreenArea::Circle(area.center(), area.width * 0.5f)
@@ -29,15 +29,15 @@ void TouchControlRig::HandOver() const {
 
 void TouchControlRig::MoveKnob() const {
     engine::TouchControls* controls = engine::TouchControls::Current();
-    if (!Knob || !Stick) return;
+    if (!knob_ || !stick_) return;
     engine::Vector2 deflection = controls ? engine::Vector2{controls->GetAxis("Horizontal"), controls->GetAxis("Vertical")} : engine::Vector2{};
-    float reach = (Stick->rect().width - Knob->rect().width) * 0.5f;
-    Knob->SetAnchoredPosition(deflection * reach);
+    float reach = (stick_->rect().width - knob_->rect().width) * 0.5f;
+    knob_->SetAnchoredPosition(deflection * reach);
 }
 
 void TouchControlRig::ShowPresses() const {
     engine::TouchControls* controls = engine::TouchControls::Current();
-    for (const Look& look : Looks) {
+    for (const Look& look : looks_) {
         if (!look.group) continue;
         bool held = controls && (look.button.empty() ? controls->GetAxis("Horizontal") != 0 || controls->GetAxis("Vertical") != 0
                                                      : controls->GetButton(look.button));

@@ -22,9 +22,9 @@ public:
         bool round = true;  // a circle inside the rectangle, else the rectangle itself
     };
 
-    engine::Ref<engine::ui::RectTransform> Stick;  // the round base the thumb goes down on
-    engine::Ref<engine::ui::RectTransform> Knob;   // follows the stick's deflection inside the base
-    std::vector<Widget> Buttons;
+    engine::Ref<engine::ui::RectTransform> stick_;  // the round base the thumb goes down on
+    engine::Ref<engine::ui::RectTransform> knob_;   // follows the stick's deflection inside the base
+    std::vector<Widget> buttons_;
 
     static constexpr float kRestAlpha = 0.45f;
     // The fade of a widget: the stick's when `button` is empty.
@@ -32,7 +32,7 @@ public:
         std::string button;
         engine::Ref<engine::ui::CanvasGroup> group;
     };
-    std::vector<Look> Looks;
+    std::vector<Look> looks_;
 
     void LateUpdate() override;
 

@@ -172,7 +172,7 @@ void TutorialCanvas::SetMask(int maskIndex, Vector2 targetPos, Vector2 targetSiz
                 engine::Transform* hand = holder->transform();
                 hand->SetPosition({handPos.x, handPos.y, hand->position().z});
             }
-            if (maskIndex < static_cast<int>(HandAnimator.size())) SetStateIndex(HandAnimator[static_cast<std::size_t>(maskIndex)].get(), inputType);
+            if (maskIndex < static_cast<int>(handAnimator_.size())) SetStateIndex(handAnimator_[static_cast<std::size_t>(maskIndex)].get(), inputType);
         }
     }
     if (MC) MC->transform()->SetAsLastSibling();

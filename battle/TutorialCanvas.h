@@ -44,7 +44,7 @@ public:
     std::vector<engine::Ref<engine::ui::RectTransform>> IgnoreImage;
     // One per highlight; each one's hand animator plays the input type's state.
     std::vector<engine::Ref<engine::ui::RectTransform>> HandHolder;
-    std::vector<engine::Ref<engine::StateAnimator>> HandAnimator;
+    std::vector<engine::Ref<engine::StateAnimator>> handAnimator_;
     engine::Ref<engine::ui::RectTransform> MC;
     engine::Ref<engine::ui::Text> TutorialText;
     engine::Ref<engine::ui::Text> TutorialProgressText;

@@ -60,7 +60,7 @@ void BindHand(TutorialCanvas& overlay, const UiLayoutView& view, const std::stri
         animator->AddState({TutorialCanvas::kHandStates[static_cast<std::size_t>(state)], lengths[state], true, [posed, ring, state](float p) {
                                 if (posed && ring) PoseHand(posed.get(), ring->transform(), ring.get(), state, p - std::floor(p));
                             }});
-    overlay.HandAnimator.emplace_back(animator);
+    overlay.handAnimator_.emplace_back(animator);
 }
 
 void BindTutorialCanvas(const UiLayoutView& view) {

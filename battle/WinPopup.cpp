@@ -93,13 +93,13 @@ int WinPopup::GetGoldReward_Survival() {
 
 void WinPopup::Init(const Corvane::UI::UIParams&) {
     mViewAdsReward = false;
-    mClicks.clear();
-    if (ButtonNormal) mClicks.push_back(ButtonNormal->onClick.Subscribe([this] { ClaimNormal(); }));
-    if (ButtonAds) mClicks.push_back(ButtonAds->onClick.Subscribe([this] { ShowAds(); }));
-    if (ButtonSkip) mClicks.push_back(ButtonSkip->onClick.Subscribe([this] {
-        if (mChoices.Take(sIsUnloadScene)) ToMainMenu();
+    clicks_.clear();
+    if (ButtonNormal) clicks_.push_back(ButtonNormal->onClick.Subscribe([this] { ClaimNormal(); }));
+    if (ButtonAds) clicks_.push_back(ButtonAds->onClick.Subscribe([this] { ShowAds(); }));
+    if (ButtonSkip) clicks_.push_back(ButtonSkip->onClick.Subscribe([this] {
+        if (choices_.Take(sIsUnloadScene)) ToMainMenu();
     }));
-    mChoices.Reset({ButtonNormal.get(), ButtonAds.get(), ButtonSkip.get()});
+    choices_.Reset({ButtonNormal.get(), ButtonAds.get(), ButtonSkip.get()});
     if (GameData::I().CurrentGameMode() == GameMode::TOURNAMENT) {
         OpenTournamentWin();
         return;
@@ -144,7 +144,7 @@ void WinPopup::ShowReward() {
         const ConfigFighterRecord* record = FighterRecord(mRewardAmount);
         if (!record) SetShown(RewardIcon[0], true);
         if (record && FighterAvatar) FighterAvatar->sprite = FighterPortraits::Avatar(*record);
-        if (record && FighterAvatarFull) FighterAvatarFull->sprite = FighterPortraits::AvatarFull(*record);
+        if (record && fighterAvatarFull_) fighterAvatarFull_->sprite = FighterPortraits::AvatarFull(*record);
         SetText(NormalRewardText, "");
         SetShown(ButtonAds.get(), false);
         SetShown(NormalRewardText.get(), false);
@@ -171,7 +171,7 @@ void WinPopup::ScheduleFollowUp() {
 // --- choices ---
 
 void WinPopup::ClaimNormal() {
-    if (!mChoices.Take(sIsUnloadScene)) return;
+    if (!choices_.Take(sIsUnloadScene)) return;
     ClaimThenLeave(mRewardAmount, mRewardEventAmount);
 }
 
@@ -183,7 +183,7 @@ void WinPopup::ClaimThenLeave(int amount, int tokens) {
 }
 
 void WinPopup::ShowAds() {
-    if (!mChoices.TakeForVideo(sIsUnloadScene, UIIdentifier)) return;
+    if (!choices_.TakeForVideo(sIsUnloadScene, UIIdentifier)) return;
     engine::Ref<WinPopup> self(this);
     Corvane::Ads::AdsManager::I()->ShowRewardVideo(
         [self](bool rewarded) {
@@ -196,7 +196,7 @@ void WinPopup::OnVideoEnded(bool rewarded) {
     // Late: the way back already began, or the popup closed.
     if (MatchExit::IsRunning() || !gameObject()->activeInHierarchy()) return;
     if (!rewarded) {
-        mChoices.Release();
+        choices_.Release();
         return;
     }
     mViewAdsReward = true;

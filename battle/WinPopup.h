@@ -33,7 +33,7 @@ public:
     std::array<engine::Ref<engine::GameObject>, 3> RewardIcon;
     std::array<engine::Ref<engine::GameObject>, 3> AdsRewardImage;
     engine::Ref<engine::ui::Image> FighterAvatar;
-    engine::Ref<engine::ui::Image> FighterAvatarFull;
+    engine::Ref<engine::ui::Image> fighterAvatarFull_;
     engine::Ref<engine::ui::Text> NormalRewardText;
     engine::Ref<engine::ui::Text> AdsRewardText;
     engine::Ref<engine::ui::Text> NormalRewardEventText;
@@ -70,6 +70,6 @@ private:
     void ClaimThenLeave(int amount, int tokens);
 
     // Claim, video and skip answer once; an unrewarded video gives them back.
-    ResultChoices mChoices;
-    std::vector<engine::Subscription> mClicks;
+    ResultChoices choices_;
+    std::vector<engine::Subscription> clicks_;
 };

@@ -64,27 +64,27 @@ int WinStoryPopup::StarsFor(const std::vector<bool>& playerFallen) {
 void WinStoryPopup::Init(const Corvane::UI::UIParams&) {
     mViewAdsReward = false;
     mNextAction = {};
-    mClicks.clear();
+    clicks_.clear();
     auto bind = [this](const engine::Ref<engine::ui::Button>& button, std::function<void()> action) {
-        if (button) mClicks.push_back(button->onClick.Subscribe(std::move(action)));
+        if (button) clicks_.push_back(button->onClick.Subscribe(std::move(action)));
     };
     bind(ExitButton, [this] { OnExitClicked(); });
     bind(AdsButton, [this] {
         mNextAction = [this] { ToStoryMenu(); };
         ChooseDoubleReward();
     });
-    bind(ReplayButton, [this] { OnRebornClicked(); });
+    bind(replayButton_, [this] { OnRebornClicked(); });
     bind(NextButton, [this] { OnNextClicked(); });
-    mChoices.Reset({ExitButton.get(), AdsButton.get(), ReplayButton.get(), NextButton.get()});
+    choices_.Reset({ExitButton.get(), AdsButton.get(), replayButton_.get(), NextButton.get()});
 
     const StoryModeMission* mission = StoryModeMenu::CurrentMission();
-    mMission = mission ? std::optional<StoryModeMission>(*mission) : std::nullopt;
-    if (!mMission) engine::Log::Info("Story result without a story mission: back to {}", GlobalInfo::UIMenuMain);
-    if (mMission && GameData::I().GetStoryMissionPlayTime(mMission->MissionID) == 1)
-        GameTracking::TrackStoryModeLevelFirstPlayResult(mMission->MissionID, "win");
+    mission_ = mission ? std::optional<StoryModeMission>(*mission) : std::nullopt;
+    if (!mission_) engine::Log::Info("Story result without a story mission: back to {}", GlobalInfo::UIMenuMain);
+    if (mission_ && GameData::I().GetStoryMissionPlayTime(mission_->MissionID) == 1)
+        GameTracking::TrackStoryModeLevelFirstPlayResult(mission_->MissionID, "win");
     FillCards();
     ShowReward();
-    SetShown(ReplayButton.get(), mMission.has_value());
+    SetShown(replayButton_.get(), mission_.has_value());
     SetShown(NextButton.get(), CanPlayNext());
     WinPopup::ScheduleFollowUp();
 }
@@ -129,9 +129,9 @@ void WinStoryPopup::FillCards() {
 void WinStoryPopup::ShowReward() {
     for (auto& entry : RewardTypeObject) SetShown(entry, false);
     mReward.reset();
-    bool firstClear = mMission && GameData::I().GetStoryMissionRank(mMission->MissionID) == 0 && mMissionStar >= 1;
+    bool firstClear = mission_ && GameData::I().GetStoryMissionRank(mission_->MissionID) == 0 && mMissionStar >= 1;
     // A reward the popup cannot show (a custom one) counts as none.
-    bool shownType = firstClear && (IsCurrency(mMission->Reward.Type) || mMission->Reward.Type == RewardType::CHARACTER);
+    bool shownType = firstClear && (IsCurrency(mission_->Reward.Type) || mission_->Reward.Type == RewardType::CHARACTER);
     if (!shownType) {
         for (auto& area : RewardArea) SetShown(area, false);
         SetShown(ExitButton.get(), true);
@@ -139,14 +139,14 @@ void WinStoryPopup::ShowReward() {
         SetShown(AdsButton.get(), false);
         return;
     }
-    mReward = mMission->Reward;
+    mReward = mission_->Reward;
     if (IsCurrency(mReward->Type)) {
         for (auto& area : RewardArea) SetShown(area, true);
         SetShown(ExitButton.get(), true);
         SetShown(AdsButton.get(), true);
         SetText(TextExitButton, kClaim);
         SetText(TextAdsButton, kDouble);
-    } else if (mMission->MissionID >= kVideoFighterMission) {
+    } else if (mission_->MissionID >= kVideoFighterMission) {
         SetShown(RewardArea[0], false);
         SetShown(RewardArea[1], true);
         SetShown(ExitButton.get(), true);
@@ -175,7 +175,7 @@ void WinStoryPopup::ShowRewardArea(int area, const RewardData& shown) {
         SetShown(Object_TokenADS, ResultChoices::EventRuns());
     } else {
         const ConfigFighterRecord* record = FighterRecord(shown.Amount);
-        auto& picture = RewardFighter[static_cast<std::size_t>(area)];
+        auto& picture = rewardFighter_[static_cast<std::size_t>(area)];
         if (picture && record) picture->sprite = FighterPortraits::AvatarFull(*record);
         SetShown(Object_Token, false);
         SetShown(Object_TokenADS, false);
@@ -184,15 +184,15 @@ void WinStoryPopup::ShowRewardArea(int area, const RewardData& shown) {
 }
 
 const StoryModeMission* WinStoryPopup::NextOf() const {
-    if (!mMission) return nullptr;
-    auto next = static_cast<std::size_t>(mMission->MissionID + 1);
-    return mMission->MissionID >= 0 && next < Missions().size() ? &Missions()[next] : nullptr;
+    if (!mission_) return nullptr;
+    auto next = static_cast<std::size_t>(mission_->MissionID + 1);
+    return mission_->MissionID >= 0 && next < Missions().size() ? &Missions()[next] : nullptr;
 }
 
 bool WinStoryPopup::CanPlayNext() const {
     const StoryModeMission* next = NextOf();
     if (!next) return false;
-    bool firstWin = mMission->MissionID >= GameData::I().GetStoryModeProgress();
+    bool firstWin = mission_->MissionID >= GameData::I().GetStoryModeProgress();
     bool lockedNow = GameData::I().GetStoryModeLockTime() > Corvane::Utility::GetCurrentTimeSecond();
     // This win locks the next mission for its wait time.
     return !lockedNow && !(firstWin && next->WaitTime > 0);
@@ -206,9 +206,9 @@ void WinStoryPopup::OnExitClicked() {
 }
 
 void WinStoryPopup::ChooseNormalReward() {
-    if (!mChoices.Take(sIsUnloadScene)) return;
+    if (!choices_.Take(sIsUnloadScene)) return;
     auto next = NextAction();
-    bool videoFighter = mReward && !IsCurrency(mReward->Type) && mMission->MissionID >= kVideoFighterMission;
+    bool videoFighter = mReward && !IsCurrency(mReward->Type) && mission_->MissionID >= kVideoFighterMission;
     if (!mReward || videoFighter) {
         next();
         return;
@@ -217,7 +217,7 @@ void WinStoryPopup::ChooseNormalReward() {
 }
 
 void WinStoryPopup::ChooseDoubleReward() {
-    if (!mChoices.TakeForVideo(sIsUnloadScene, UIIdentifier)) return;
+    if (!choices_.TakeForVideo(sIsUnloadScene, UIIdentifier)) return;
     auto next = NextAction();
     if (!mReward) {
         next();
@@ -236,7 +236,7 @@ void WinStoryPopup::ChooseDoubleReward() {
 void WinStoryPopup::OnVideoEnded(bool rewarded, RewardType type, int amount) {
     if (MatchExit::IsRunning() || !gameObject()->activeInHierarchy()) return;
     if (!rewarded) {
-        mChoices.Release();
+        choices_.Release();
         return;
     }
     mViewAdsReward = true;
@@ -251,7 +251,7 @@ std::function<void()> WinStoryPopup::NextAction() {
 bool WinStoryPopup::TryClaimReward() {
     if (!mReward) return false;
     bool fighter = !IsCurrency(mReward->Type);
-    if (fighter && (GameData::I().CurrentGameMode() != GameMode::STORY || mMission->MissionID < kVideoFighterMission)) {
+    if (fighter && (GameData::I().CurrentGameMode() != GameMode::STORY || mission_->MissionID < kVideoFighterMission)) {
         ChooseNormalReward();
         return true;
     }
@@ -265,9 +265,9 @@ bool WinStoryPopup::TryClaimReward() {
 // --- the way back ---
 
 void WinStoryPopup::SaveStoryMode() {
-    if (!mMission) return;
+    if (!mission_) return;
     GameData& data = GameData::I();
-    int id = mMission->MissionID;
+    int id = mission_->MissionID;
     if (id >= data.GetStoryModeProgress()) {
         GameTracking::TrackStoryModeFirstWinAtLevel(id, data.GetStoryMissionPlayTime(id));
         data.SetStoryModeProgress(id + 1);
@@ -280,7 +280,7 @@ void WinStoryPopup::SaveStoryMode() {
 }
 
 void WinStoryPopup::LeaveTo(std::function<void()> then) {
-    std::string menu = mMission ? GlobalInfo::UIMenuStoryMode : GlobalInfo::UIMenuMain;
+    std::string menu = mission_ ? GlobalInfo::UIMenuStoryMode : GlobalInfo::UIMenuMain;
     MatchExit::Start({&sIsUnloadScene, UIIdentifier, MatchExit::Report::Win, mViewAdsReward, false, false, menu, std::move(then)});
 }
 
@@ -318,7 +318,7 @@ void WinStoryPopup::NextMission() {
 
 void WinStoryPopup::Replay() {
     if (sIsUnloadScene) return;
-    if (!mMission) {
+    if (!mission_) {
         ToStoryMenu();
         return;
     }

@@ -46,7 +46,7 @@ public:
     engine::Ref<engine::ui::Text> TextExitButton;
     engine::Ref<engine::ui::Button> AdsButton;
     engine::Ref<engine::ui::Text> TextAdsButton;
-    engine::Ref<engine::ui::Button> ReplayButton;
+    engine::Ref<engine::ui::Button> replayButton_;
     engine::Ref<engine::ui::Button> NextButton;
     // The player's cards, then the opponent's.
     std::array<Card, 2 * kCardsPerSide> CharacterAvatarObj;
@@ -56,7 +56,7 @@ public:
     std::array<engine::Ref<engine::GameObject>, 2> RewardArea;
     std::array<engine::Ref<engine::GameObject>, 6> RewardTypeObject;
     std::array<engine::Ref<engine::ui::Text>, 6> RewardAmount;
-    std::array<engine::Ref<engine::ui::Image>, 2> RewardFighter;
+    std::array<engine::Ref<engine::ui::Image>, 2> rewardFighter_;
     engine::Ref<engine::GameObject> Object_Token;
     engine::Ref<engine::GameObject> Object_TokenADS;
 
@@ -92,11 +92,11 @@ private:
     std::function<void()> NextAction();
     void LeaveTo(std::function<void()> then);
 
-    std::optional<StoryModeMission> mMission;
+    std::optional<StoryModeMission> mission_;
     int mMissionStar = 0;
     std::optional<RewardData> mReward;
     std::function<void()> mNextAction;
     bool mViewAdsReward = false;
-    ResultChoices mChoices;
-    std::vector<engine::Subscription> mClicks;
+    ResultChoices choices_;
+    std::vector<engine::Subscription> clicks_;
 };

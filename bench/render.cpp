@@ -68,13 +68,13 @@ void BuildScene(Application& app) {
     }
 
     auto* particles = app.CreateGameObject("Particles")->AddComponent<ParticleSystem>();
-    particles->maxParticles = kParticles;
-    particles->rateOverTime = 0;
-    particles->bursts = {{0, kParticles}};
-    particles->startLifetime = 1e6f;
-    particles->startSpeed = {0.1f, 0.5f};
-    particles->spreadAngle = 180;
-    particles->startSize = {0.1f, 0.4f};
+    particles->maxParticles_ = kParticles;
+    particles->rateOverTime_ = 0;
+    particles->bursts_ = {{0, kParticles}};
+    particles->startLifetime_ = 1e6f;
+    particles->startSpeed_ = {0.1f, 0.5f};
+    particles->spreadAngle_ = 180;
+    particles->startSize_ = {0.1f, 0.4f};
     particles->SetSortingOrder(10);
 }
 

@@ -38,7 +38,7 @@ std::vector<SkeletonAnimation*> AddFighters(bool withRenderers) {
         s->Initialize(data);
         s->zSpacing = -0.05f;
         s->skeleton()->SetSkin(skins[static_cast<std::size_t>(i) % skins.size()]);
-        s->state()->defaultMix = 0.1f;
+        s->state()->defaultMix_ = 0.1f;
         s->state()->SetAnimation(0, animations[static_cast<std::size_t>(i) % animations.size()], true);
         if (withRenderers) go->AddComponent<SkeletonRenderer>();
         fighters.push_back(s);
@@ -62,7 +62,7 @@ void BM_EightFighterSkeletons(benchmark::State& state) {
     app.Tick(1.0f / 60.0f);
     for (auto _ : state) {
         app.Tick(1.0f / 60.0f);
-        benchmark::DoNotOptimize(meshes.back().vertices.data());
+        benchmark::DoNotOptimize(meshes.back().vertices_.data());
     }
 }
 

@@ -45,14 +45,14 @@ BaseCharacter::~BaseCharacter() = default;
 
 void BaseCharacter::InitFighter(int id, std::shared_ptr<BattleInformation> ourInfo,
                                 std::shared_ptr<BattleInformation> enemyInfo, Levels levels) {
-    mCharacterId = id;
-    mBattleInfo = std::move(ourInfo);
-    mOpponentInfo = std::move(enemyInfo);
+    characterId_ = id;
+    battleInfo_ = std::move(ourInfo);
+    opponentInfo_ = std::move(enemyInfo);
     FindAttackBox();
     levelPowerInfo = std::move(levels);
     currentPowerLevel = 0;
     FindBody();
-    if (!mBattleInfo || levelPowerInfo.empty() ||
+    if (!battleInfo_ || levelPowerInfo.empty() ||
         std::any_of(levelPowerInfo.begin(), levelPowerInfo.end(), [](const auto& l) { return !l; })) {
         engine::Log::Error("Fighter set up without a team or power levels");
         return;
@@ -72,15 +72,15 @@ void BaseCharacter::FindAttackBox() {
 void BaseCharacter::FindBody() {
     for (Transform* child : transform()->children())
         if (child->gameObject()->name() == "BODY") {
-            mBodyTrans = child;
+            bodyTrans_ = child;
             break;
         }
-    if (!mBodyTrans) {
+    if (!bodyTrans_) {
         engine::Log::Error("Fighter template has no BODY");
         return;
     }
-    mBodyCollider = mBodyTrans->gameObject()->GetComponent<engine::Collider2D>();
-    engine::GameObject* tmp = engine::Application::Current().CreateGameObject("tmpTrans", mBodyTrans.get());
+    bodyCollider_ = bodyTrans_->gameObject()->GetComponent<engine::Collider2D>();
+    engine::GameObject* tmp = engine::Application::Current().CreateGameObject("tmpTrans", bodyTrans_.get());
     tmp->transform()->SetLocalPosition({});
     tmp->transform()->SetLocalScale(Vector3::one());
     tmpTrans = tmp->transform();
@@ -98,8 +98,8 @@ void BaseCharacter::FindComponents() {
 void BaseCharacter::LoadLevelPower() {
     CharacterInfo* level = currentPowerData();
     ChangeAnimationController(level->animatorController);
-    mBattleInfo->TotalMaxKi = std::max(mBattleInfo->TotalMaxKi, level->maxKI);
-    SetKI(std::max(mBattleInfo->TotalKI, 0.5f * mBattleInfo->TotalMaxKi));
+    battleInfo_->TotalMaxKi = std::max(battleInfo_->TotalMaxKi, level->maxKI);
+    SetKI(std::max(battleInfo_->TotalKI, 0.5f * battleInfo_->TotalMaxKi));
     SetMaxHP(level->maxHP);
     SetHP(maxHP());
     LoadStateData();
@@ -115,7 +115,7 @@ bool BaseCharacter::PowerUpLevel() {
     CharacterInfo* level = currentPowerData();
     CharacterInfo* previous = previousPowerData();
     if (level->animatorController != previous->animatorController) ChangeAnimationController(level->animatorController);
-    mBattleInfo->TotalMaxKi = std::max(mBattleInfo->TotalMaxKi, level->maxKI);
+    battleInfo_->TotalMaxKi = std::max(battleInfo_->TotalMaxKi, level->maxKI);
     SetMaxHP(level->maxHP);
     // The damage taken so far stays taken.
     SetHP(level->maxHP + HP() - previous->maxHP);
@@ -152,15 +152,15 @@ void BaseCharacter::ClearForceState() { mForceStates.clear(); }
 // --- life ---
 
 void BaseCharacter::Reborn(float percent) {
-    if (mBodyCollider) mBodyCollider->SetEnabled(true);
+    if (bodyCollider_) bodyCollider_->SetEnabled(true);
     SetHP(static_cast<int>(std::nearbyint(static_cast<float>(maxHP()) * percent)));
     _isDead = false;
 }
 
 void BaseCharacter::OnDead() {
-    if (mBodyCollider) mBodyCollider->SetEnabled(false);
+    if (bodyCollider_) bodyCollider_->SetEnabled(false);
     _isDead = true;
-    if (mBattleInfo) mBattleInfo->OnDead(this);
+    if (battleInfo_) battleInfo_->OnDead(this);
 }
 
 void BaseCharacter::OnWin() {
@@ -200,30 +200,30 @@ void BaseCharacter::SetHP(int value) {
         else
             OnDead();
     }
-    if (IsAssist() || !mBattleInfo || !mBattleInfo->UpdateHP) return;
+    if (IsAssist() || !battleInfo_ || !battleInfo_->UpdateHP) return;
     float fraction = maxHP() > 0 ? static_cast<float>(_hp) / static_cast<float>(maxHP()) : 0;
-    mBattleInfo->UpdateHP(std::clamp(fraction, 0.0f, 1.0f));
+    battleInfo_->UpdateHP(std::clamp(fraction, 0.0f, 1.0f));
 }
 
-float BaseCharacter::maxKI() const { return mBattleInfo ? mBattleInfo->TotalMaxKi : 0; }
-float BaseCharacter::KI() const { return mBattleInfo ? mBattleInfo->TotalKI : 0; }
+float BaseCharacter::maxKI() const { return battleInfo_ ? battleInfo_->TotalMaxKi : 0; }
+float BaseCharacter::KI() const { return battleInfo_ ? battleInfo_->TotalKI : 0; }
 
 void BaseCharacter::SetKI(float value) {
-    if (!mBattleInfo) return;
-    if (FighterBattle::Current().OnTutorial() && value < mBattleInfo->TotalKI) return;
-    mBattleInfo->TotalKI = std::min(mBattleInfo->TotalMaxKi, value);
-    if (!IsAssist() && mBattleInfo->UpdateKI) mBattleInfo->UpdateKI(mBattleInfo->TotalKI);
+    if (!battleInfo_) return;
+    if (FighterBattle::Current().OnTutorial() && value < battleInfo_->TotalKI) return;
+    battleInfo_->TotalKI = std::min(battleInfo_->TotalMaxKi, value);
+    if (!IsAssist() && battleInfo_->UpdateKI) battleInfo_->UpdateKI(battleInfo_->TotalKI);
 }
 
 void BaseCharacter::RecoveryKI() { SetKI(KI() + 5); }
 
-bool BaseCharacter::IsMaxKi() const { return mBattleInfo && mBattleInfo->TotalKI == mBattleInfo->TotalMaxKi; }
+bool BaseCharacter::IsMaxKi() const { return battleInfo_ && battleInfo_->TotalKI == battleInfo_->TotalMaxKi; }
 
 // --- properties ---
 
-BaseCharacter* BaseCharacter::Opponent() const { return mOpponentInfo ? mOpponentInfo->CurrentCharacter() : nullptr; }
+BaseCharacter* BaseCharacter::Opponent() const { return opponentInfo_ ? opponentInfo_->CurrentCharacter() : nullptr; }
 
-bool BaseCharacter::IsAssist() const { return !mBattleInfo || mBattleInfo->CurrentCharacter() != this; }
+bool BaseCharacter::IsAssist() const { return !battleInfo_ || battleInfo_->CurrentCharacter() != this; }
 
 Transform* BaseCharacter::AnimatorTransform() const { return animator ? animator->transform() : nullptr; }
 
@@ -266,12 +266,12 @@ Vector2 BaseCharacter::GetOpDirection() const {
 }
 
 void BaseCharacter::SetBodyFacing(bool right) {
-    if (mBodyTrans) mBodyTrans->SetLocalScale({right ? 1.0f : -1.0f, 1, 1});
+    if (bodyTrans_) bodyTrans_->SetLocalScale({right ? 1.0f : -1.0f, 1, 1});
 }
 
 // In this 2D world "BODY"'s right axis toward the other fighter with its y dropped is world right.
 void BaseCharacter::ResetBodyRight() {
-    if (mBodyTrans) mBodyTrans->SetRotation(0);
+    if (bodyTrans_) bodyTrans_->SetRotation(0);
 }
 
 void BaseCharacter::UpdateFacingEnemy() {

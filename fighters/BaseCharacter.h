@@ -131,9 +131,9 @@ public:
     bool IsMaxKi() const;
 
     // --- properties ---
-    int CharacterId() const { return mCharacterId; }
-    BattleInformation* BattleInfo() const { return mBattleInfo.get(); }
-    BattleInformation* _opponent() const { return mOpponentInfo.get(); }
+    int CharacterId() const { return characterId_; }
+    BattleInformation* BattleInfo() const { return battleInfo_.get(); }
+    BattleInformation* _opponent() const { return opponentInfo_.get(); }
     // The opposing team's active fighter at this moment; null without one.
     BaseCharacter* Opponent() const;
     bool IsAssist() const;
@@ -150,10 +150,10 @@ public:
     float damageMultiplier() const { return _damageMultiplier; }
     bool isDead() const { return _isDead; }
     bool isTraining() const;
-    engine::Transform* bodyTrans() const { return mBodyTrans.get(); }
-    engine::Collider2D* bodyCollider() const { return mBodyCollider.get(); }
-    int maxHP() const { return mMaxHP; }
-    void SetMaxHP(int value) { mMaxHP = value; }
+    engine::Transform* bodyTrans() const { return bodyTrans_.get(); }
+    engine::Collider2D* bodyCollider() const { return bodyCollider_.get(); }
+    int maxHP() const { return maxHP_; }
+    void SetMaxHP(int value) { maxHP_ = value; }
     int HP() const { return _hp; }
     // 0 or less: refilled in training, else OnDead. The HUD hears it unless this fighter is the assist.
     void SetHP(int value);
@@ -215,7 +215,7 @@ protected:
     template <typename T>
     T* Own(std::unique_ptr<T> state) {
         T* raw = state.get();
-        mStates.push_back(std::move(state));
+        states_.push_back(std::move(state));
         return raw;
     }
     // The states every fighter shares whatever drives it: before and after a fight and the assist jumps.
@@ -223,7 +223,7 @@ protected:
     // The level's power and the still start, once every state is built.
     void FinishFSM();
     // Set while this fighter's counter answers, so a counter that is itself countered is not answered again.
-    bool mAnsweringCounter = false;
+    bool answeringCounter_ = false;
 
 private:
     void FindAttackBox();
@@ -250,14 +250,14 @@ private:
     void SetBodyFacing(bool right);
     void ResetBodyRight();
 
-    int mCharacterId = -1;
-    std::shared_ptr<BattleInformation> mBattleInfo;
-    std::shared_ptr<BattleInformation> mOpponentInfo;
-    engine::Ref<engine::Transform> mBodyTrans;
-    engine::Ref<engine::Collider2D> mBodyCollider;
-    engine::Ref<engine::GameObject> mAnimatorHolder;
-    int mMaxHP = 0;
-    std::vector<std::unique_ptr<BasicState>> mStates;
-    std::vector<engine::Subscription> mAnimatorSubscriptions;
-    std::uint32_t mMissingHitsLogged = 0;  // a bit per hit index
+    int characterId_ = -1;
+    std::shared_ptr<BattleInformation> battleInfo_;
+    std::shared_ptr<BattleInformation> opponentInfo_;
+    engine::Ref<engine::Transform> bodyTrans_;
+    engine::Ref<engine::Collider2D> bodyCollider_;
+    engine::Ref<engine::GameObject> animatorHolder_;
+    int maxHP_ = 0;
+    std::vector<std::unique_ptr<BasicState>> states_;
+    std::vector<engine::Subscription> animatorSubscriptions_;
+    std::uint32_t missingHitsLogged_ = 0;  // a bit per hit index
 };

@@ -49,19 +49,19 @@ void ForEachTransform(Transform* t, F&& visit) {
 
 void BaseCharacter::ChangeAnimationController(const std::string& path) {
     CharacterInfo* level = currentPowerData();
-    if (!mBodyTrans || !level) return;
+    if (!bodyTrans_ || !level) return;
     RemoveSkeleton();
 
-    GameObject* holder = engine::Application::Current().CreateGameObject("AnimatorHolder", mBodyTrans.get());
+    GameObject* holder = engine::Application::Current().CreateGameObject("AnimatorHolder", bodyTrans_.get());
     holder->transform()->SetLocalScale(engine::Vector3::one());
     holder->transform()->SetLocalPosition(GlobalInfo::CharacterOffset);
     holder->transform()->SetLocalRotation(0);
-    mAnimatorHolder = holder;
+    animatorHolder_ = holder;
 
     GameObject* instance = BuildSkeleton(path, holder->transform());
     auto* main = instance->AddComponent<CVSkeletonAnimator>();
     animator = main;
-    mAnimatorSubscriptions.push_back(main->onAnimTriggerEvent.Subscribe(
+    animatorSubscriptions_.push_back(main->onAnimTriggerEvent.Subscribe(
         [this](const std::string& name, const Corvane::Anim::AnimEventArgs& args) { OnAnimationEvent(name, args); }));
     instance->transform()->SetLocalPosition({});
     instance->transform()->SetLocalScale(engine::Vector3::one() * GlobalInfo::CharacterScale);
@@ -72,7 +72,7 @@ void BaseCharacter::ChangeAnimationController(const std::string& path) {
     instance->AddComponent<RedirectHitDataIndex>()->Init([this](HitDataIndexName index) { SetHitDataIndex(index); });
     CollectHitPoints();
     for (auto* particles : instance->GetComponentsInChildren<engine::ParticleSystem>(true))
-        particles->scalingMode = engine::ParticleScaling::Hierarchy;
+        particles->scalingMode_ = engine::ParticleScaling::Hierarchy;
     Corvane::ExtensionMethods::SetLayerRecursively(holder, IgnoreRaycastLayer());
     if (ghostEffect) ghostEffect->SkeletonObject = instance;
     for (auto* tint : instance->GetComponentsInChildren<ChargeColorControl>(true)) tint->SetColor(level->kiColor, level->kiColor2);
@@ -114,14 +114,14 @@ void BaseCharacter::CollectHitPoints() {
 
 // An earlier skeleton goes with its hit points, so a power-up to another skeleton leaves one.
 void BaseCharacter::RemoveSkeleton() {
-    mAnimatorSubscriptions.clear();
+    animatorSubscriptions_.clear();
     animator.Reset();
     animatorEffects.clear();
     mHitObjectList.clear();
-    if (GameObject* old = mAnimatorHolder.get()) {
+    if (GameObject* old = animatorHolder_.get()) {
         old->transform()->SetParent(nullptr);
         old->SetActive(false);
         engine::Application::Current().Destroy(old);
     }
-    mAnimatorHolder.Reset();
+    animatorHolder_.Reset();
 }

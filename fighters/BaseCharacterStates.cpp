@@ -29,8 +29,8 @@
 // Once per fighter and index: a definition that lacks one would otherwise log on every blow.
 void BaseCharacter::LogMissingHit(HitDataIndexName index) {
     auto i = static_cast<std::uint32_t>(index);
-    if (i >= kHitDataIndexNames.size() || (mMissingHitsLogged & (1u << i))) return;
-    mMissingHitsLogged |= 1u << i;
+    if (i >= kHitDataIndexNames.size() || (missingHitsLogged_ & (1u << i))) return;
+    missingHitsLogged_ |= 1u << i;
     engine::Log::Warning("Hit definition missing, hit skipped: {}", kHitDataIndexNames[i]);
 }
 
@@ -174,14 +174,14 @@ void BaseCharacter::OnGetBrokenHit(const HitData& hit, engine::Vector3 /*positio
 // The counter answers with this fighter's own COUNTER hit. A counter reached while this fighter is still
 // answering (a counter of a counter) is not answered again, or two countering fighters would answer forever.
 void BaseCharacter::AnswerCounter(engine::Vector3 position, bool spawnEffect) {
-    if (mAnsweringCounter) return;
+    if (answeringCounter_) return;
     HitData* counter = GetHitData(HitDataIndexName::COUNTER);
     BaseCharacter* opponent = Opponent();
     if (!counter) LogMissingHit(HitDataIndexName::COUNTER);
     if (counter && opponent) {
-        mAnsweringCounter = true;
+        answeringCounter_ = true;
         opponent->OnGetHit(*counter, {});
-        mAnsweringCounter = false;
+        answeringCounter_ = false;
     }
     if (currentState == counterState) counterState->ReloadState(nullptr);
     if (spawnEffect && counter) SpawnEffect(counter->hitFx, position + engine::Vector3(GetOpDirection()));

@@ -40,21 +40,21 @@ engine::Routine FighterPhysicController::MeasureGroundLine() {
 
 void FighterPhysicController::OnEnable() {
     m_NextMovement = {};
-    mIsGrounded = false;
+    isGrounded_ = false;
 }
 
 void FighterPhysicController::Move(engine::Vector2 movement) { m_NextMovement += movement; }
 
 void FighterPhysicController::GetHit(engine::Vector2 movement) {
-    mOnAirMovement = {};
+    onAirMovement_ = {};
     m_NextMovement = movement;
 }
 
 void FighterPhysicController::Jump(engine::Vector2 jumpVec) {
-    if (!mIsGrounded || mBecameGroundedThisFrame) return;
+    if (!isGrounded_ || becameGroundedThisFrame_) return;
     if (m_NextMovement.y <= -0.001f || m_NextMovement.y > 0) return;
-    mOnAirMovement = jumpVec;
-    mIsGrounded = false;
+    onAirMovement_ = jumpVec;
+    isGrounded_ = false;
 }
 
 void FighterPhysicController::Teleport(engine::Vector2 position) {
@@ -67,14 +67,14 @@ void FighterPhysicController::Teleport(engine::Vector2 position) {
 
 void FighterPhysicController::FixedUpdate() {
     float t = engine::Time::fixedDeltaTime();
-    mBecameGroundedThisFrame = false;
+    becameGroundedThisFrame_ = false;
 
     int g = mCharacter ? mCharacter->GravityEfforts() : 1;
-    if ((mIsGrounded && mOnAirMovement.y <= 0) || g == 0) {
-        mOnAirMovement = {};
+    if ((isGrounded_ && onAirMovement_.y <= 0) || g == 0) {
+        onAirMovement_ = {};
     } else if (g > 0) {
-        mOnAirMovement.y -= mGravity * t * static_cast<float>(g);
-        m_NextMovement += mOnAirMovement * t;
+        onAirMovement_.y -= mGravity * t * static_cast<float>(g);
+        m_NextMovement += onAirMovement_ * t;
     }
 
     m_PreviousPosition = XY(transform()->position());
@@ -91,7 +91,7 @@ void FighterPhysicController::FixedUpdate() {
     }
 
     m_CurrentPosition = m_PreviousPosition + m_NextMovement;
-    mVelocity = t > 0 ? (m_CurrentPosition - m_PreviousPosition) / t : engine::Vector2{};
+    velocity_ = t > 0 ? (m_CurrentPosition - m_PreviousPosition) / t : engine::Vector2{};
     transform()->SetPosition({m_CurrentPosition.x, m_CurrentPosition.y, 0});
     m_NextMovement = {};
 }
@@ -99,17 +99,17 @@ void FighterPhysicController::FixedUpdate() {
 void FighterPhysicController::CastGround(engine::Vector2 centre, float halfHeight) {
     auto hit = engine::Physics2D::Raycast(centre, {0, -1}, halfHeight + kGroundSkin, engine::LayerMask::GetMask({"MAP"}));
     if (!hit) {
-        mIsGrounded = false;
+        isGrounded_ = false;
         return;
     }
     if (!NameStartsWith(hit.collider, "bottom")) return;
-    if (!mIsGrounded) mBecameGroundedThisFrame = true;
-    mIsGrounded = true;
+    if (!isGrounded_) becameGroundedThisFrame_ = true;
+    isGrounded_ = true;
     m_NextMovement.y += hit.point.y + halfHeight - centre.y;
 }
 
 void FighterPhysicController::CastSides(engine::Vector2 centre, float halfWidth, float halfHeight) {
-    mIsHitWall = false;
+    isHitWall_ = false;
     if (m_NextMovement.x == 0) return;
     bool left = m_NextMovement.x < 0;
     engine::Vector2 dir{left ? -1.0f : 1.0f, 0};
@@ -119,7 +119,7 @@ void FighterPhysicController::CastSides(engine::Vector2 centre, float halfWidth,
     if (!hit) return;
 
     bool wall = NameStartsWith(hit.collider, left ? "left" : "right");
-    if (wall) mIsHitWall = true;
+    if (wall) isHitWall_ = true;
     if (!wall && !StopsAt(hit, left)) return;
     engine::Bounds b = hit.collider->bounds();
     float face = left ? b.max().x + halfWidth : b.min().x - halfWidth;

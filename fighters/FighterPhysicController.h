@@ -34,11 +34,11 @@ public:
     void ForceUpdateCollision() { mForceUpdateCollision = true; }
 
     engine::CapsuleCollider2D* PhysicCollider() const { return m_Capsule.get(); }
-    bool IsGrounded() const { return mIsGrounded; }
-    bool IsHitWall() const { return mIsHitWall; }
-    bool BecameGroundedThisFrame() const { return mBecameGroundedThisFrame; }
-    engine::Vector2 Velocity() const { return mVelocity; }
-    engine::Vector2 OnAirMovement() const { return mOnAirMovement; }
+    bool IsGrounded() const { return isGrounded_; }
+    bool IsHitWall() const { return isHitWall_; }
+    bool BecameGroundedThisFrame() const { return becameGroundedThisFrame_; }
+    engine::Vector2 Velocity() const { return velocity_; }
+    engine::Vector2 OnAirMovement() const { return onAirMovement_; }
     float GroundYPos() const { return mGroundYPos; }
 
     // Set by the fighter template.
@@ -62,12 +62,12 @@ private:
     engine::Ref<engine::CapsuleCollider2D> m_Capsule;
     engine::Vector2 m_PreviousPosition, m_CurrentPosition;
     engine::Vector2 m_NextMovement;
-    bool mIsGrounded = false;
-    bool mIsHitWall = false;
-    bool mBecameGroundedThisFrame = false;
-    engine::Vector2 mVelocity;
+    bool isGrounded_ = false;
+    bool isHitWall_ = false;
+    bool becameGroundedThisFrame_ = false;
+    engine::Vector2 velocity_;
     float mGroundYPos = kStartGroundYPos;
-    engine::Vector2 mOnAirMovement;
+    engine::Vector2 onAirMovement_;
     engine::Ref<BaseCharacter> mCharacter;
     bool mForceUpdateCollision = false;
 };

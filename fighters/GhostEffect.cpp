@@ -20,7 +20,7 @@ void GhostEffect::RunGhostFx(float r, float g, float b, float a) {
 
 engine::SpriteRenderer* GhostEffect::copy(int newestFirst) const {
     int index = liveCopies() - 1 - newestFirst;
-    return index >= 0 && index < liveCopies() ? mGhosts[static_cast<std::size_t>(index)].renderer.get() : nullptr;
+    return index >= 0 && index < liveCopies() ? ghosts_[static_cast<std::size_t>(index)].renderer.get() : nullptr;
 }
 
 void GhostEffect::Update() {
@@ -53,7 +53,7 @@ void GhostEffect::SpawnCopy() {
     ghost->transform()->SetRotation(source->rotation());
     ghost->transform()->SetLocalScale(scale);
     ghost->flipX = transform()->lossyScale().x < 0;
-    mGhosts.push_back({ghost, destroyFrame});
+    ghosts_.push_back({ghost, destroyFrame});
 }
 
 engine::SpriteRenderer* GhostEffect::NewCopyRenderer() const {
@@ -64,7 +64,7 @@ engine::SpriteRenderer* GhostEffect::NewCopyRenderer() const {
 }
 
 void GhostEffect::AgeCopies() {
-    std::erase_if(mGhosts, [](Ghost& g) {
+    std::erase_if(ghosts_, [](Ghost& g) {
         if (!g.renderer) return true;
         if (--g.framesLeft > 0) return false;
         engine::Destroy(g.renderer->gameObject());
@@ -73,9 +73,9 @@ void GhostEffect::AgeCopies() {
 }
 
 void GhostEffect::FadeCopies() {
-    if (mGhosts.empty()) return;
-    float step = alpha / static_cast<float>(mGhosts.size());
+    if (ghosts_.empty()) return;
+    float step = alpha / static_cast<float>(ghosts_.size());
     float a = alpha;
-    for (auto it = mGhosts.rbegin(); it != mGhosts.rend(); ++it, a -= step)
+    for (auto it = ghosts_.rbegin(); it != ghosts_.rend(); ++it, a -= step)
         if (it->renderer) it->renderer->SetColor({color.r, color.g, color.b, a});
 }

@@ -24,7 +24,7 @@ public:
 
     void RunGhostFx(float r, float g, float b, float a);
     void StopGhostFx() { isActive = false; }
-    int liveCopies() const { return static_cast<int>(mGhosts.size()); }
+    int liveCopies() const { return static_cast<int>(ghosts_.size()); }
     engine::SpriteRenderer* copy(int newestFirst) const;
 
     void Update() override;
@@ -40,6 +40,6 @@ private:
     void AgeCopies();
     void FadeCopies();
 
-    std::vector<Ghost> mGhosts;  // oldest first
+    std::vector<Ghost> ghosts_;  // oldest first
     int frameSpawm = 2;
 };

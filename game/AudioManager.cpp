@@ -35,7 +35,7 @@ void AudioManager::PlaySound(MenuSoundIndex index) {
 
 int AudioManager::PlayCount(MenuSoundIndex index) {
     const MenuSound* sound = FindSound(index);
-    return sound ? sound->played : 0;
+    return sound ? sound->played_ : 0;
 }
 
 MenuSound* AudioManager::FindSound(MenuSoundIndex index) {

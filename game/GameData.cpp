@@ -84,7 +84,7 @@ void GameData::SetData(const std::string& data) {
     Migrate(hasSelection);
     UnlockFirstLaunchFighters();
     ReadTimers();
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void GameData::Migrate(bool hasSelection) {
@@ -133,9 +133,9 @@ void GameData::UnlockFirstLaunchFighters() {
 }
 
 void GameData::ReadTimers() {
-    mNextCasinoTime = ReadTimer(mData.NextCasinoTime);
-    mNextFreeGoldTime = ReadTimer(mData.NextFreeGoldTime);
-    mNextFreeDiamondTime = ReadTimer(mData.NextFreeDiamondTime);
+    nextCasinoTime_ = ReadTimer(mData.NextCasinoTime);
+    nextFreeGoldTime_ = ReadTimer(mData.NextFreeGoldTime);
+    nextFreeDiamondTime_ = ReadTimer(mData.NextFreeDiamondTime);
 }
 
 // Currencies.
@@ -150,7 +150,7 @@ bool GameData::RefusesAmount(int amount, const char* currency) {
 bool GameData::AddSoftCurrency(int amount) {
     if (RefusesAmount(amount, "GOLD")) return false;
     mData.SoftCurrency = SaturatingAdd(mData.SoftCurrency, amount);
-    mDataChanged = true;
+    dataChanged_ = true;
     TrackingManager::I()->EarnVirtualCurrency("GOLD", amount);
     EventOnSoftCurrencyChanged.Invoke();
     return true;
@@ -159,7 +159,7 @@ bool GameData::AddSoftCurrency(int amount) {
 bool GameData::AddHardCurrency(int amount) {
     if (RefusesAmount(amount, "DIAMOND")) return false;
     mData.HardCurrency = SaturatingAdd(mData.HardCurrency, amount);
-    mDataChanged = true;
+    dataChanged_ = true;
     TrackingManager::I()->EarnVirtualCurrency("DIAMOND", amount);
     EventOnHardCurrencyChanged.Invoke();
     return true;
@@ -180,7 +180,7 @@ bool GameData::UseCurrency(int& balance, int amount, const char* topUpPopup, con
         return false;
     }
     balance = SaturatingSub(balance, amount);
-    mDataChanged = true;
+    dataChanged_ = true;
     TrackingManager::I()->SpendVirtualCurrency(currency, amount);
     changed.Invoke();
     return true;
@@ -192,7 +192,7 @@ CharacterSaveInfo& GameData::ProgressEntry(int id) {
     auto& list = mData.CharacterProgress;
     auto it = std::find_if(list.begin(), list.end(), [id](const CharacterSaveInfo& c) { return c.Id() == id; });
     if (it != list.end()) return *it;
-    mDataChanged = true;
+    dataChanged_ = true;
     return list.emplace_back(id, 0, 0);
 }
 
@@ -207,7 +207,7 @@ bool GameData::UnlockFighter(int id, FighterUnlockReason reason, const std::stri
     CharacterSaveInfo& entry = ProgressEntry(id);
     if (entry.CurrentLevel() > 0) return false;
     entry.LevelUp();
-    mDataChanged = true;
+    dataChanged_ = true;
     if (record->unlockPrice >= 1) GameTracking::TrackUnlockFighter(id, reason, location);
     EventOnCharacterUnlocked.Invoke();
     return true;
@@ -232,7 +232,7 @@ bool GameData::AddAdsUnlockProgress(int id, const std::string& location) {
     if (IsUnlockedFighter(id)) return false;
     int& count = mData.AdsUnlockProgress.At(id);
     count = SaturatingAdd(count, 1);
-    mDataChanged = true;
+    dataChanged_ = true;
     if (count < record->unlockPrice) return false;
     return UnlockFighter(id, FighterUnlockReason::ADS, location);
 }
@@ -284,28 +284,28 @@ bool GameData::ShowRewardPopup(RewardType rewardType, int amount, const std::fun
 
 void GameData::StartBattle() {
     mData.MatchCount = SaturatingAdd(mData.MatchCount, 1);
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void GameData::UncountBattle() {
     if (mData.MatchCount <= 0) return;
     mData.MatchCount -= 1;
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void GameData::WinBattle() {
     mData.WinRecord = SaturatingAdd(mData.WinRecord, 1);
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void GameData::LoseBattle() {
     mData.LostRecord = SaturatingAdd(mData.LostRecord, 1);
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void GameData::SetCurrentGameMode(GameMode mode) {
     mData.CurrentGameMode = mode;
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 GameDifficult GameData::GetDifficulty(GameMode mode) const {
@@ -321,43 +321,43 @@ void GameData::SetDifficulty(GameMode mode, GameDifficult newDifficulty) {
     auto i = IndexIn(mData.ModeDifficult.size(), static_cast<int>(mode));
     if (!i || mData.ModeDifficult[*i] == newDifficulty) return;
     mData.ModeDifficult[*i] = newDifficulty;
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void GameData::SetIsDoneTutorial(bool done) {
     mData.IsDoneTutorial = done;
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void GameData::SetLastSelectFighter(const std::vector<int>& newData) {
     auto& selection = mData.LastSelectFighters;
     for (std::size_t i = 0; i < selection.size() && i < newData.size(); ++i) selection[i] = newData[i];
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void GameData::SetSoundStatus(bool on) {
     mData.SoundStatus = on;
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void GameData::SetVibrationStatus(bool on) {
     mData.VibrationStatus = on;
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void GameData::SetRateStatus(bool rated) {
     mData.RateStatus = rated;
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void GameData::IncreaseCurrentSession() {
     mData.SessionNumber = SaturatingAdd(mData.SessionNumber, 1);
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void GameData::CompleteTutorial(int step) {
     mData.TutorialStep = step;
-    mDataChanged = true;
+    dataChanged_ = true;
     TrackingManager::I()->TrackEvent("TUTORIAL__UI_STEP", "step", std::to_string(step));
     TrackingManager::I()->TutorialComplete();
 }
@@ -366,17 +366,17 @@ void GameData::CompleteTutorial(int step) {
 
 void GameData::SetStoryModeProgress(int newProgress) {
     mData.StoryModeProgress = std::max(newProgress, mData.StoryModeProgress);
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void GameData::SetStoryModeLockTime(int cooldown) {
     mData.StoryModeTimeLock = Corvane::Utility::GetCurrentTimeSecond() + cooldown;
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void GameData::ReduceStoryModeLockTime(int amount) {
     mData.StoryModeTimeLock -= amount;
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 std::uint8_t GameData::GetStoryMissionRank(int missionId) const {
@@ -391,7 +391,7 @@ void GameData::SetStoryMissionRank(int missionId, std::uint8_t newRank) {
         return;
     }
     mData.StoryModeCompleteRank[*i] = std::max(mData.StoryModeCompleteRank[*i], newRank);
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 std::int16_t GameData::GetStoryMissionPlayTime(int missionId) const {
@@ -410,7 +410,7 @@ void GameData::GainBooster(BoosterType type, int amount) {
     auto i = IndexIn(mData.BoosterNum.size(), static_cast<int>(type));
     if (!i) return;
     mData.BoosterNum[*i] = std::min(SaturatingAdd(mData.BoosterNum[*i], amount), BoosterCap);
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 // A booster with no stock is not armed: arming it would give a boost that was never paid for.
@@ -423,7 +423,7 @@ void GameData::UseBooster(BoosterType type) {
             return;
         }
         --mData.BoosterNum[*i];
-        mDataChanged = true;
+        dataChanged_ = true;
     }
     mBoosterStates[*i] = true;
 }
@@ -435,34 +435,34 @@ bool GameData::IsBoosterEnabled(BoosterType type) const {
 
 void GameData::ResetCurrentBooster() {
     mBoosterStates.fill(false);
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 // Timers and gifts.
 
 void GameData::UseFreeGold(int cooldownTime) {
-    mNextFreeGoldTime = StartTimer(mData.NextFreeGoldTime, cooldownTime);
-    mDataChanged = true;
+    nextFreeGoldTime_ = StartTimer(mData.NextFreeGoldTime, cooldownTime);
+    dataChanged_ = true;
 }
 
 void GameData::UseFreeDiamond(int cooldownTime) {
-    mNextFreeDiamondTime = StartTimer(mData.NextFreeDiamondTime, cooldownTime);
-    mDataChanged = true;
+    nextFreeDiamondTime_ = StartTimer(mData.NextFreeDiamondTime, cooldownTime);
+    dataChanged_ = true;
 }
 
 void GameData::UseFreeCasino(int cooldownTime) {
-    mNextCasinoTime = StartTimer(mData.NextCasinoTime, cooldownTime);
-    mDataChanged = true;
+    nextCasinoTime_ = StartTimer(mData.NextCasinoTime, cooldownTime);
+    dataChanged_ = true;
 }
 
 void GameData::AddCasinoSpinTime(int amount) {
     mData.CasinoSpinTime = SaturatingAdd(mData.CasinoSpinTime, amount);
-    mDataChanged = true;
+    dataChanged_ = true;
     EventOnCasinoSpineUpdated.Invoke();
 }
 
 void GameData::ClaimOneAdsGift() {
     mData.AdsGiftClaimed = SaturatingAdd(mData.AdsGiftClaimed, 1);
-    mDataChanged = true;
+    dataChanged_ = true;
     EventOnAdsGiftClaimed.Invoke();
 }

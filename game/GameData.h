@@ -92,8 +92,8 @@ public:
     // Loads and migrates; text that cannot be read gives the defaults of what is missing.
     void SetData(const std::string& data) override;
     void RegisterSaveData() override;
-    bool DataChanged() const override { return mDataChanged; }
-    void SetDataChanged(bool changed) override { mDataChanged = changed; }
+    bool DataChanged() const override { return dataChanged_; }
+    void SetDataChanged(bool changed) override { dataChanged_ = changed; }
 
     // Currencies. A spend above the balance opens the currency's top-up popup and changes nothing; a negative
     // amount to add or spend is refused (false) and changes nothing.
@@ -168,9 +168,9 @@ public:
     void UseFreeGold(int cooldownTime);
     void UseFreeDiamond(int cooldownTime);
     void UseFreeCasino(int cooldownTime);
-    Corvane::DateTime NextFreeGoldTime() const { return mNextFreeGoldTime; }
-    Corvane::DateTime NextFreeDiamondTime() const { return mNextFreeDiamondTime; }
-    Corvane::DateTime NextCasinoTime() const { return mNextCasinoTime; }
+    Corvane::DateTime NextFreeGoldTime() const { return nextFreeGoldTime_; }
+    Corvane::DateTime NextFreeDiamondTime() const { return nextFreeDiamondTime_; }
+    Corvane::DateTime NextCasinoTime() const { return nextCasinoTime_; }
     void AddCasinoSpinTime(int amount);
     int GetAdsGiftClaimed() const { return mData.AdsGiftClaimed; }
     bool CanClaimAdsGift() const { return mData.AdsGiftClaimed < MaxAdsGift; }
@@ -193,11 +193,11 @@ private:
     bool ShowRewardPopup(RewardType rewardType, int amount, const std::function<void()>& callback);
 
     SaveGameData mData;
-    bool mDataChanged = false;
+    bool dataChanged_ = false;
     std::array<bool, 3> mBoosterStates{};
-    Corvane::DateTime mNextCasinoTime;
-    Corvane::DateTime mNextFreeGoldTime;
-    Corvane::DateTime mNextFreeDiamondTime;
+    Corvane::DateTime nextCasinoTime_;
+    Corvane::DateTime nextFreeGoldTime_;
+    Corvane::DateTime nextFreeDiamondTime_;
 };
 
 // The record's JSON, fields in their saved order.

@@ -48,7 +48,7 @@ void GameManager::RegisterSaveBlocks() {
 
 engine::Routine GameManager::CRLoadGameThread() {
     engine::Log::Info("Start-up: loading the profile");
-    mBannerSubscription = Corvane::Ads::AdsManager::EventOnBannerAdsChanged.Subscribe([this](bool show) { OnBannerChanged(show); });
+    bannerSubscription_ = Corvane::Ads::AdsManager::EventOnBannerAdsChanged.Subscribe([this](bool show) { OnBannerChanged(show); });
     RegisterSaveBlocks();
     SaveGameManager::I().Load(true, true);
     co_await engine::NextFrame{};
@@ -118,7 +118,7 @@ void GameManager::ShowSaveNotices() {
 void GameManager::SetupSystem() {
     if (mInited) return;
     if (auto* events = engine::ui::EventSystem::current())
-        events->pixelDragThreshold *= engine::Mathf::RoundToInt(engine::Platform::ScreenDpi() / 80.0f);
+        events->pixelDragThreshold_ *= engine::Mathf::RoundToInt(engine::Platform::ScreenDpi() / 80.0f);
     mInited = true;
 }
 

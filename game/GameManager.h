@@ -50,5 +50,5 @@ private:
     bool mInited = false;
     bool mSaveInInterrupt = false;
     double mLastInterruptTime = -1;
-    engine::Subscription mBannerSubscription;
+    engine::Subscription bannerSubscription_;
 };

@@ -63,7 +63,7 @@ void from_json(const nlohmann::json& j, AudioConfig& config) {
 }
 
 void MenuSound::Play() {
-    ++played;
+    ++played_;
     SoundPlayback::Play(source.get(), volume, pitch);
 }
 

@@ -26,7 +26,7 @@ struct MenuSound {
     float volume = 0.7f;
     float pitch = 1;
     engine::Ref<engine::AudioSource> source;  // set at start
-    int played = 0;  // plays so far, so tests can count the sounds a screen makes
+    int played_ = 0;  // plays so far, so tests can count the sounds a screen makes
 
     void Play();
 };

@@ -36,5 +36,5 @@ public:
 
 private:
     void OnNo();
-    std::vector<engine::Subscription> mClicks;
+    std::vector<engine::Subscription> clicks_;
 };

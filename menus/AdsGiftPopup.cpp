@@ -23,9 +23,9 @@ void AdsGiftPopup::Start() {
         bool diamond = reward && reward->Type == RewardType::DIAMOND;
         MenuWidgets::Show(gift.DiamondIcon, diamond);
         MenuWidgets::Show(gift.GoldIcon, !diamond);
-        if (gift.UseButton) mClicks.push_back(gift.UseButton->onClick.Subscribe([this] { ClaimGift(); }));
+        if (gift.UseButton) clicks_.push_back(gift.UseButton->onClick.Subscribe([this] { ClaimGift(); }));
     }
-    if (BackButton) mClicks.push_back(BackButton->onClick.Subscribe([this] { Pop(); }));
+    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { Pop(); }));
 }
 
 void AdsGiftPopup::Init(const Corvane::UI::UIParams& initParams) {
@@ -34,7 +34,7 @@ void AdsGiftPopup::Init(const Corvane::UI::UIParams& initParams) {
 }
 
 void AdsGiftPopup::OnEnable() {
-    mAdsChanged = Corvane::Ads::AdsManager::EventOnRewardAdsChanged.Subscribe([this](bool) { UpdateUI(); });
+    adsChanged_ = Corvane::Ads::AdsManager::EventOnRewardAdsChanged.Subscribe([this](bool) { UpdateUI(); });
 }
 
 void AdsGiftPopup::UpdateUI(bool) {

@@ -49,12 +49,12 @@ public:
 
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override { mAdsChanged = {}; }
+    void OnDisable() override { adsChanged_ = {}; }
 
     // Grants the next gift for a watched video; nothing once all are claimed.
     static void GrantNextGift(const std::vector<RewardData>& gifts);
 
 private:
-    std::vector<engine::Subscription> mClicks;
-    engine::Subscription mAdsChanged;
+    std::vector<engine::Subscription> clicks_;
+    engine::Subscription adsChanged_;
 };

@@ -24,11 +24,11 @@ void PlaySound(MenuSoundIndex sound) { AudioManager::I()->PlaySound(sound); }
 
 void BoosterPopup::Init(const Corvane::UI::UIParams& initParams) {
     BaseUIMenu::Init(initParams);
-    mClicks.clear();
+    clicks_.clear();
     for (BoosterType type : BoosterOffer::kBoosters)
-        if (auto* button = UseButton[Index(type)].get()) mClicks.push_back(button->onClick.Subscribe([this, type] { UseBooster(type); }));
-    if (BackButton) mClicks.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
-    if (NextButton) mClicks.push_back(NextButton->onClick.Subscribe([this] { OnNext(); }));
+        if (auto* button = UseButton[Index(type)].get()) clicks_.push_back(button->onClick.Subscribe([this, type] { UseBooster(type); }));
+    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
+    if (NextButton) clicks_.push_back(NextButton->onClick.Subscribe([this] { OnNext(); }));
     UpdateUI();
 }
 

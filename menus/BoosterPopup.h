@@ -41,5 +41,5 @@ private:
     void OnBack();
     void OnNext();
 
-    std::vector<engine::Subscription> mClicks;
+    std::vector<engine::Subscription> clicks_;
 };

@@ -28,10 +28,10 @@ int FighterIdOf(const Corvane::UI::UIParams& params) {
 }  // namespace
 
 void BuyFighterPopup::Wire() {
-    if (!mClicks.empty()) return;
-    if (ButtonNo) mClicks.push_back(ButtonNo->onClick.Subscribe([this] { OnNo(); }));
-    if (ButtonYes) mClicks.push_back(ButtonYes->onClick.Subscribe([this] { OnYes(); }));
-    if (AdsButtonYes) mClicks.push_back(AdsButtonYes->onClick.Subscribe([this] { ShowAds(); }));
+    if (!clicks_.empty()) return;
+    if (ButtonNo) clicks_.push_back(ButtonNo->onClick.Subscribe([this] { OnNo(); }));
+    if (ButtonYes) clicks_.push_back(ButtonYes->onClick.Subscribe([this] { OnYes(); }));
+    if (AdsButtonYes) clicks_.push_back(AdsButtonYes->onClick.Subscribe([this] { ShowAds(); }));
 }
 
 // A caller that names no fighter, an unknown one or one that is not sold gets no way to pay: the popup

@@ -41,5 +41,5 @@ private:
 
     const ConfigFighterRecord* mConfig = nullptr;
     Action mNoCallback;
-    std::vector<engine::Subscription> mClicks;
+    std::vector<engine::Subscription> clicks_;
 };

@@ -106,7 +106,7 @@ void DailyTaskManager::SetData(const std::string& data) {
     mData = ParseSaveData(data);
     FillMissingMissions();
     CheckReset();
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void DailyTaskManager::FillMissingMissions() {
@@ -139,7 +139,7 @@ void DailyTaskManager::CheckReset() {
     mData.CurrentDay = today;
     ResetDailyMission();
     mData.FreeTryUsed = 0;
-    mDataChanged = true;
+    dataChanged_ = true;
     // A new day may bring a gift: screens that offer it look again.
     EventDailyRewardUpdated.Invoke();
 }
@@ -159,7 +159,7 @@ void DailyTaskManager::UpdateMissionProgress(int id, int amount) {
     int& progress = mData.DailyMissionProgress.At(id, 0);
     progress = std::max(0, SaturatingAdd(progress, amount));
     if (EventOnDailyMissionUpdated.Count() > 0 && CanClaimMission(id)) EventOnDailyMissionUpdated.Invoke();
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 bool DailyTaskManager::CanClaimMission(int id) const {
@@ -197,7 +197,7 @@ bool DailyTaskManager::ClaimMisson(int id, int multiplier) {
                               std::move(showTokens));
     UpdateMissionProgress(kClaimMissionId, 1);
     EventOnDailyMissionUpdated.Invoke();
-    mDataChanged = true;
+    dataChanged_ = true;
     return true;
 }
 
@@ -206,7 +206,7 @@ void DailyTaskManager::ResetDailyMission() {
     mData.DailyMissionClaimed.entries.clear();
     FillMissingMissions();
     EventOnDailyMissionUpdated.Invoke();
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 // Trials.
@@ -215,7 +215,7 @@ bool DailyTaskManager::CanFreeTry() const { return mData.FreeTryUsed < GameRemot
 
 void DailyTaskManager::UseFreeTry() {
     mData.FreeTryUsed = SaturatingAdd(mData.FreeTryUsed, 1);
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 // The day turns at midnight UTC.
@@ -246,7 +246,7 @@ void DailyTaskManager::ClaimDailyReward(int rewardMultiplier) {
     mData.DailyRewardClaimedTime = SaturatingAdd(mData.DailyRewardClaimedTime, 1);
     mData.DailyRewardDayChecked = mData.CurrentDay;
     EventDailyRewardUpdated.Invoke();
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void DailyTaskManager::CheckDailyReward() {

@@ -80,8 +80,8 @@ public:
     // Bad or partial text starts what is missing fresh; the block is rewritten after every load.
     void SetData(const std::string& data) override;
     void RegisterSaveData() override;
-    bool DataChanged() const override { return mDataChanged; }
-    void SetDataChanged(bool changed) override { mDataChanged = changed; }
+    bool DataChanged() const override { return dataChanged_; }
+    void SetDataChanged(bool changed) override { dataChanged_ = changed; }
 
     void Start() override;
 
@@ -94,7 +94,7 @@ private:
     void FillMissingMissions();
 
     SaveGameData mData;
-    bool mDataChanged = false;
+    bool dataChanged_ = false;
 };
 
 template <typename V>

@@ -6,7 +6,7 @@
 
 void DailyTaskNotification::Awake() {
     UpdateStatus();
-    mUpdated = DailyTaskManager::EventOnDailyMissionUpdated.Subscribe([this] { UpdateStatus(); });
+    updated_ = DailyTaskManager::EventOnDailyMissionUpdated.Subscribe([this] { UpdateStatus(); });
 }
 
 void DailyTaskNotification::UpdateStatus() {

@@ -10,5 +10,5 @@ public:
     void Awake() override;
 
 private:
-    engine::Subscription mUpdated;
+    engine::Subscription updated_;
 };

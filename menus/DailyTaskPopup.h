@@ -58,11 +58,11 @@ public:
 
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override { mUpdated = {}; }
+    void OnDisable() override { updated_ = {}; }
 
 private:
     void UpdateRow(DailyTaskPopup_Item& row);
 
-    std::vector<engine::Subscription> mClicks;
-    engine::Subscription mUpdated;
+    std::vector<engine::Subscription> clicks_;
+    engine::Subscription updated_;
 };

@@ -84,8 +84,8 @@ std::unique_ptr<Skeleton> PosedSkeleton(const ConfigFighterRecord& record) {
 
 Rect MeshBounds(const engine::skeleton::SkeletonMesh& mesh) {
     std::vector<Vector2> points;
-    points.reserve(mesh.vertices.size());
-    for (const auto& v : mesh.vertices) points.push_back({v.position.x, v.position.y});
+    points.reserve(mesh.vertices_.size());
+    for (const auto& v : mesh.vertices_) points.push_back({v.position.x, v.position.y});
     return Rect::Bounds(points);
 }
 
@@ -97,13 +97,13 @@ std::shared_ptr<const engine::Texture> Rasterise(const engine::skeleton::Skeleto
     if (!backend.DrawsAnything()) return nullptr;
 
     std::vector<engine::Vertex> vertices;
-    vertices.reserve(mesh.vertices.size());
-    for (const auto& v : mesh.vertices) {
+    vertices.reserve(mesh.vertices_.size());
+    for (const auto& v : mesh.vertices_) {
         float px = (v.position.x - frame.x) / frame.width * static_cast<float>(drawnW);
         float py = (1 - (v.position.y - frame.y) / frame.height) * static_cast<float>(drawnH);
         vertices.push_back({{px, py}, Color32::From(v.color), v.uv});
     }
-    std::vector<int> indices(mesh.indices.begin(), mesh.indices.end());
+    std::vector<int> indices(mesh.indices_.begin(), mesh.indices_.end());
     backend.BeginFrame();
     backend.Clear({0, 0, 0, 0});
     backend.DrawTriangles(nullptr, engine::BlendMode::Alpha, vertices, indices);
@@ -157,7 +157,7 @@ bool Render(const ConfigFighterRecord& record) {
     if (!skeleton) return false;
     engine::skeleton::SkeletonMesh mesh;
     mesh.Build(*skeleton, 0);
-    if (mesh.indices.empty()) return false;
+    if (mesh.indices_.empty()) return false;
     Rect body = MeshBounds(mesh);
     const auto* headBone = skeleton->FindBone("head");
     const auto* neckBone = skeleton->FindBone("neck");

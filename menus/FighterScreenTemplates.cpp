@@ -142,7 +142,7 @@ void BindShop(const UiLayoutView& view) {
     auto* shop = view.root()->AddComponent<ShopMenu>();
     BindTopBar(view, "TopBar");
     shop->BackButton = engine::Ref<Button>(view.Get<Button>("BackButton"));
-    shop->Tabs = engine::Ref<Corvane::UI::UiTabs>(view.Find("Tabs")->AddComponent<Corvane::UI::UiTabs>());
+    shop->tabs_ = engine::Ref<Corvane::UI::UiTabs>(view.Find("Tabs")->AddComponent<Corvane::UI::UiTabs>());
     constexpr std::array<const char*, ShopMenu::kTabCount> kTabs{"Heroes", "Gold", "Diamond"};
     for (std::size_t t = 0; t < kTabs.size(); ++t) {
         std::string button = "Tabs/TabButton" + std::to_string(t);
@@ -152,14 +152,14 @@ void BindShop(const UiLayoutView& view) {
         shop->ImageTabButton[2 * t + 1] = engine::Ref<engine::GameObject>(view.Find(button + "/ImageOn"));
         shop->TabContent[t] = engine::Ref<engine::GameObject>(view.Find(content));
         engine::GameObject* scroll = view.Find(content + "/" + kTabs[t] + "Scroll");
-        shop->TabScroll[t] = engine::Ref<engine::ui::ScrollRect>(scroll ? scroll->GetComponent<engine::ui::ScrollRect>() : nullptr);
-        shop->TabItems[t] = engine::Ref<engine::GameObject>(ScrollContent(scroll));
-        OneRow(shop->TabItems[t].get());
+        shop->tabScroll_[t] = engine::Ref<engine::ui::ScrollRect>(scroll ? scroll->GetComponent<engine::ui::ScrollRect>() : nullptr);
+        shop->tabItems_[t] = engine::Ref<engine::GameObject>(ScrollContent(scroll));
+        OneRow(shop->tabItems_[t].get());
     }
     shop->ShopItemBackgrounds = {"Generated/ShopCardFree", "Generated/ShopCardAds", "Generated/ShopCardGold", "Generated/ShopCardDiamond"};
     shop->CollectionNumber = engine::Ref<engine::GameObject>(view.Find("CollectionNumber"));
     shop->EventBG = engine::Ref<engine::GameObject>(view.Find("EventBG"));
-    if (engine::GameObject* heroes = shop->TabItems[0].get()) {
+    if (engine::GameObject* heroes = shop->tabItems_[0].get()) {
         for (const ConfigFighterRecord& record : FighterUnlock::Records()) {
             auto* card = MakeItem<ShopCharacterItem>(kCardPath, heroes->transform(), "Card" + std::to_string(record.id));
             if (!card) continue;

@@ -52,8 +52,8 @@ std::string GameModeMenu::RewardLabel(GameMode mode, GameDifficult difficulty) {
 
 // Once per screen object, on its first push: the template has set the references by then.
 void GameModeMenu::Build() {
-    if (mBuilt) return;
-    mBuilt = true;
+    if (built_) return;
+    built_ = true;
     GameData& data = GameData::I();
     mCurrentGameMode = data.CurrentGameMode();
     for (std::size_t m = 0; m < mCurrentDifficult.size(); ++m) mCurrentDifficult[m] = data.GetDifficulty(static_cast<GameMode>(m));
@@ -68,14 +68,14 @@ void GameModeMenu::Build() {
         ModeButton[j]->gameObject()->SetActive(true);
         for (std::size_t t = 2 * j; t < 2 * j + 2 && t < ModeButtonText.size(); ++t)
             if (ModeButtonText[t]) ModeButtonText[t]->text = GameModeName(mode);
-        mClicks.push_back(ModeButton[j]->onClick.Subscribe([this, mode] {
+        clicks_.push_back(ModeButton[j]->onClick.Subscribe([this, mode] {
             Play(MenuSoundIndex::CHOOSE);
             OnSelectMode(mode);
         }));
     }
-    if (DifficultButton) mClicks.push_back(DifficultButton->onClick.Subscribe([this] { OnDifficultClicked(); }));
-    if (NextButton) mClicks.push_back(NextButton->onClick.Subscribe([this] { OnNext(); }));
-    if (BackButton) mClicks.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
+    if (DifficultButton) clicks_.push_back(DifficultButton->onClick.Subscribe([this] { OnDifficultClicked(); }));
+    if (NextButton) clicks_.push_back(NextButton->onClick.Subscribe([this] { OnNext(); }));
+    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
 }
 
 void GameModeMenu::Init(const Corvane::UI::UIParams& initParams) {

@@ -68,6 +68,6 @@ private:
     void ShowModeButton(std::size_t index, bool selected);
     GameDifficult& DifficultyOf(GameMode mode) { return mCurrentDifficult[static_cast<std::size_t>(mode)]; }
 
-    std::vector<engine::Subscription> mClicks;
-    bool mBuilt = false;
+    std::vector<engine::Subscription> clicks_;
+    bool built_ = false;
 };

@@ -28,7 +28,7 @@ const char* TypeName(RewardType type) {
 
 void IAPStoreAdsItem::Start() {
     if (AdsRewardType == RewardType::DIAMOND) AdsRewardAmount = AdsDiamondReward;
-    if (PackButton) mClick = PackButton->onClick.Subscribe([this] { BuyPack(); });
+    if (PackButton) click_ = PackButton->onClick.Subscribe([this] { BuyPack(); });
     UpdateUI();
 }
 
@@ -47,7 +47,7 @@ void IAPStoreAdsItem::UpdateUI(int) {
 }
 
 void IAPStoreAdsItem::ShowAds() {
-    std::string location = std::string(mParentLocation).append("_").append(TypeName(AdsRewardType));
+    std::string location = std::string(parentLocation_).append("_").append(TypeName(AdsRewardType));
     RewardOffer::Show<IAPStoreAdsItem>(this, location, [](bool rewarded, IAPStoreAdsItem* item) {
         if (item) item->OnVideoDone(rewarded);
     });
@@ -55,7 +55,7 @@ void IAPStoreAdsItem::ShowAds() {
 
 void IAPStoreAdsItem::OnVideoDone(bool rewarded) {
     if (rewarded) {
-        GameData::I().ClaimReward(AdsRewardType, GrantedAmount(), mParentLocation, true, nullptr);
+        GameData::I().ClaimReward(AdsRewardType, GrantedAmount(), parentLocation_, true, nullptr);
         if (AdsRewardType == RewardType::DIAMOND) {
             MainMenu::EndAdsDiamondPromo();
         }

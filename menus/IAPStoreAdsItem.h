@@ -30,8 +30,8 @@ public:
     engine::Ref<engine::GameObject> FirstTimeBonus_Text;  // optional
     engine::Ref<engine::ui::Text> FirstTimeBonus_Amount;  // optional
 
-    const std::string& ParentLocation() const { return mParentLocation; }
-    void SetParentLocation(std::string location) { mParentLocation = std::move(location); }
+    const std::string& ParentLocation() const { return parentLocation_; }
+    void SetParentLocation(std::string location) { parentLocation_ = std::move(location); }
 
     // What a watched video grants.
     int GrantedAmount() const;
@@ -45,6 +45,6 @@ public:
     void OnEnable() override { UpdateUI(); }
 
 private:
-    std::string mParentLocation;
-    engine::Subscription mClick;
+    std::string parentLocation_;
+    engine::Subscription click_;
 };

@@ -39,5 +39,5 @@ public:
 
 private:
     Corvane::DateTime NextFreeTime() const;
-    engine::Subscription mClick;
+    engine::Subscription click_;
 };

@@ -43,5 +43,5 @@ private:
 
     Action mNoCallback;
     Action mYesCallback;
-    std::vector<engine::Subscription> mClicks;
+    std::vector<engine::Subscription> clicks_;
 };

@@ -9,7 +9,7 @@ void MiniIAPPopup::Init(const Corvane::UI::UIParams& initParams) {
     BaseUIMenu::Init(initParams);
     if (mAdsItems.empty())
         for (IAPStoreAdsItem* item : gameObject()->GetComponentsInChildren<IAPStoreAdsItem>(true)) mAdsItems.emplace_back(item);
-    if (BackButton && !mBack.Active()) mBack = BackButton->onClick.Subscribe([this] { Pop(); });
+    if (BackButton && !back_.Active()) back_ = BackButton->onClick.Subscribe([this] { Pop(); });
     for (const auto& item : mAdsItems)
         if (item) item->SetParentLocation(UIIdentifier);
 }

@@ -27,5 +27,5 @@ public:
     void HandleSafeChoice() override;
 
 private:
-    engine::Subscription mBack;
+    engine::Subscription back_;
 };

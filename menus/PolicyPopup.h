@@ -23,5 +23,5 @@ public:
     void HandleSafeChoice() override { Pop(); }
 
 private:
-    engine::Subscription mOkClicked;
+    engine::Subscription okClicked_;
 };

@@ -51,8 +51,8 @@ int RewardPopup::PictureTier(int amount, const std::array<int, 3>& tops) {
 int RewardPopup::PictureTier(RewardType type, int amount) { return PictureTier(amount, type == RewardType::DIAMOND ? kDiamondTops : kGoldTops); }
 
 bool RewardPopup::ReadParams(const UIParams& params, int& type, int& amount) {
-    mClicks.clear();
-    if (CloseButton) mClicks.push_back(CloseButton->onClick.Subscribe([this] { Pop(); }));
+    clicks_.clear();
+    if (CloseButton) clicks_.push_back(CloseButton->onClick.Subscribe([this] { Pop(); }));
     bool enough = params.size() >= 3;
     if (!enough) engine::Log::Info("[RewardPopup] Not enough params");
     for (auto& group : RewardTypeObject) MenuWidgets::Show(group, false);

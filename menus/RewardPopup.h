@@ -65,5 +65,5 @@ private:
     engine::Routine CRCloseNextFrame();
 
     std::function<void()> mCallback;
-    std::vector<engine::Subscription> mClicks;
+    std::vector<engine::Subscription> clicks_;
 };

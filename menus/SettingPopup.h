@@ -45,5 +45,5 @@ public:
     void Start() override;
 
 private:
-    std::vector<engine::Subscription> mClicks;
+    std::vector<engine::Subscription> clicks_;
 };

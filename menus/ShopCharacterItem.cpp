@@ -23,10 +23,10 @@ constexpr const char* kVideoLocation = "Shop_Heroes";
 
 // Once, with the first record: the template has set the buttons by then.
 void ShopCharacterItem::WireButtons() {
-    if (!mClicks.empty()) return;
+    if (!clicks_.empty()) return;
     for (const auto& button : BuyButton) {
         if (!button) continue;
-        mClicks.push_back(button->onClick.Subscribe([this] { OnClicked(); }));
+        clicks_.push_back(button->onClick.Subscribe([this] { OnClicked(); }));
         button->gameObject()->SetActive(false);
     }
 }
@@ -42,9 +42,9 @@ void ShopCharacterItem::SetData(const ConfigFighterRecord& characterConfig, Corv
     UpdateProgress();
     if (GameData::I().IsUnlockedFighter(characterConfig.id)) return;
     if (characterConfig.price_type == CurrencyType::GOLD)
-        mBalanceEvents.push_back(GameData::EventOnSoftCurrencyChanged.Subscribe([this] { UpdateProgress(); }));
+        balanceEvents_.push_back(GameData::EventOnSoftCurrencyChanged.Subscribe([this] { UpdateProgress(); }));
     else if (characterConfig.price_type == CurrencyType::DIAMOND)
-        mBalanceEvents.push_back(GameData::EventOnHardCurrencyChanged.Subscribe([this] { UpdateProgress(); }));
+        balanceEvents_.push_back(GameData::EventOnHardCurrencyChanged.Subscribe([this] { UpdateProgress(); }));
 }
 
 void ShopCharacterItem::OnEnable() {
@@ -74,9 +74,9 @@ void ShopCharacterItem::UpdateProgress() {
         if (!started) return;
     } else if (auto label = FighterUnlock::PriceLabel(*mConfig)) {
         if (p < PriceText.size() && PriceText[p]) PriceText[p]->text = *label;
-    } else if (!mLoggedUnhandled) {
+    } else if (!loggedUnhandled_) {
         // Casino fighters come from the wheels only; said once per card, not on every refresh.
-        mLoggedUnhandled = true;
+        loggedUnhandled_ = true;
         engine::Log::Warning("Unhandle price type");
     }
     if (p >= BuyButton.size() || !BuyButton[p]) return;

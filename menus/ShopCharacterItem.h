@@ -48,6 +48,6 @@ private:
 
     const ConfigFighterRecord* mConfig = nullptr;
     engine::Ref<Corvane::UI::BaseUIMenu> mParentMenu;
-    std::vector<engine::Subscription> mClicks, mBalanceEvents;
-    bool mLoggedUnhandled = false;
+    std::vector<engine::Subscription> clicks_, balanceEvents_;
+    bool loggedUnhandled_ = false;
 };

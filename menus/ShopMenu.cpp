@@ -61,24 +61,24 @@ void ShopMenu::AddCard(ShopCharacterItem* card) {
 
 // Once, on the first push: the cards are all there by then, and the currency tabs get their items.
 void ShopMenu::Build() {
-    if (mBuilt) return;
-    mBuilt = true;
-    if (BackButton) mClicks.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
+    if (built_) return;
+    built_ = true;
+    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
     std::stable_sort(mShopItem.begin(), mShopItem.end(),
                      [](const ShopCharacterItem* a, const ShopCharacterItem* b) { return a->Config()->SortPriority < b->Config()->SortPriority; });
     for (std::size_t i = 0; i < mShopItem.size(); ++i) mShopItem[i]->transform()->SetSiblingIndex(static_cast<int>(i));
-    if (Tabs) {
+    if (tabs_) {
         std::vector<Corvane::UI::UiTabs::Tab> tabs;
         for (std::size_t t = 0; t < TabButton.size(); ++t) tabs.push_back({TabButton[t], ImageTabButton[2 * t + 1], ImageTabButton[2 * t]});
-        Tabs->Bind(std::move(tabs));
-        mClicks.push_back(Tabs->onTabChosen.Subscribe([this](int tab) {
+        tabs_->Bind(std::move(tabs));
+        clicks_.push_back(tabs_->onTabChosen_.Subscribe([this](int tab) {
             AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
             OnTabChange(static_cast<eShopMenuType>(tab));
         }));
     }
     if (MoneyTabBuilder)
         for (eShopMenuType tab : {eShopMenuType::Gold, eShopMenuType::Diamond})
-            if (auto* items = TabItems[static_cast<std::size_t>(tab)].get()) {
+            if (auto* items = tabItems_[static_cast<std::size_t>(tab)].get()) {
                 MoneyTabBuilder(tab, items);
                 FitItems(items);
             }
@@ -91,7 +91,7 @@ void ShopMenu::Init(const Corvane::UI::UIParams& initParams) {
     if (tab) mCurrentMenu = static_cast<eShopMenuType>(*tab);
     std::optional<float> scroll = tab && initParams.size() > 1 ? ScrollOf(initParams[1]) : std::nullopt;
     OnTabChange(mCurrentMenu);
-    if (auto* view = scroll ? TabScroll[static_cast<std::size_t>(*tab)].get() : nullptr) {
+    if (auto* view = scroll ? tabScroll_[static_cast<std::size_t>(*tab)].get() : nullptr) {
         engine::Vector2 position = view->normalizedPosition();
         position.x = std::clamp(*scroll, 0.0f, 1.0f);
         view->SetNormalizedPosition(position);
@@ -100,10 +100,10 @@ void ShopMenu::Init(const Corvane::UI::UIParams& initParams) {
 
 void ShopMenu::OnEnable() {
     TurnOnOffEvent();
-    mEvents.push_back(GameData::EventOnCharacterUnlocked.Subscribe([this] { UpdaetCollectionNumber(); }));
+    events_.push_back(GameData::EventOnCharacterUnlocked.Subscribe([this] { UpdaetCollectionNumber(); }));
 }
 
-void ShopMenu::OnDisable() { mEvents.clear(); }
+void ShopMenu::OnDisable() { events_.clear(); }
 
 bool ShopMenu::HeroesShown() const {
     const auto& heroes = TabContent[static_cast<std::size_t>(eShopMenuType::Heroes)];
@@ -113,7 +113,7 @@ bool ShopMenu::HeroesShown() const {
 void ShopMenu::OnTabChange(eShopMenuType newTab) {
     mCurrentMenu = newTab;
     auto open = static_cast<std::size_t>(newTab);
-    if (Tabs) Tabs->Choose(static_cast<int>(open));
+    if (tabs_) tabs_->Choose(static_cast<int>(open));
     for (std::size_t t = 0; t < TabButton.size(); ++t) {
         if (TabButton[t]) TabButton[t]->interactable = t != open;
         if (TabContent[t]) TabContent[t]->SetActive(t == open);

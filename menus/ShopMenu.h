@@ -45,12 +45,12 @@ public:
     // Entry 2t tab t unselected, 2t + 1 selected.
     std::array<engine::Ref<engine::GameObject>, 2 * kTabCount> ImageTabButton;
     // The scroll view inside each tab's content, and the container the currency items go into.
-    std::array<engine::Ref<engine::ui::ScrollRect>, kTabCount> TabScroll;
-    std::array<engine::Ref<engine::GameObject>, kTabCount> TabItems;
+    std::array<engine::Ref<engine::ui::ScrollRect>, kTabCount> tabScroll_;
+    std::array<engine::Ref<engine::GameObject>, kTabCount> tabItems_;
     std::array<std::string, 4> ShopItemBackgrounds;
     std::vector<ShopCharacterItem*> mShopItem;
     engine::Ref<engine::GameObject> CollectionNumber, EventBG;
-    engine::Ref<Corvane::UI::UiTabs> Tabs;
+    engine::Ref<Corvane::UI::UiTabs> tabs_;
 
     eShopMenuType mCurrentMenu = eShopMenuType::Heroes;
     std::string mBackMenuName;
@@ -79,6 +79,6 @@ private:
     void OnBack();
     bool HeroesShown() const;
 
-    bool mBuilt = false;
-    std::vector<engine::Subscription> mClicks, mEvents;
+    bool built_ = false;
+    std::vector<engine::Subscription> clicks_, events_;
 };

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 void TeamPick::Begin(std::vector<int> owned, bool freeTryAvailable) {
-    mAvailable = std::move(owned);
-    mSlots.fill(kEmpty);
-    mCurrent = 0;
+    available_ = std::move(owned);
+    slots_.fill(kEmpty);
+    current_ = 0;
     mFreeTryAvailable = freeTryAvailable;
-    mHasSelectFreeTry = false;
+    hasSelectFreeTry_ = false;
 }
 
 int TeamPick::Select(const IsOwned& isOwned) {
     int id = FocusedId();
     if (id == kEmpty) return kEmpty;
-    if (!isOwned(id)) mHasSelectFreeTry = true;
-    std::erase(mAvailable, id);
-    mCurrent = std::min(mCurrent + 1, kSlots - 1);
+    if (!isOwned(id)) hasSelectFreeTry_ = true;
+    std::erase(available_, id);
+    current_ = std::min(current_ + 1, kSlots - 1);
     int next = NextFocus();
     Focus(next);
     return next;
@@ -23,12 +23,12 @@ int TeamPick::Select(const IsOwned& isOwned) {
 
 // A fighter picked earlier in the visit is not offered again as the next focus: it stays out of the list.
 bool TeamPick::Undo(const IsOwned& isOwned) {
-    bool undone = mCurrent >= 1;
+    bool undone = current_ >= 1;
     if (undone) {
         Focus(kEmpty);
-        int below = SlotId(mCurrent - 1);
-        if (below != kEmpty && !isOwned(below)) mHasSelectFreeTry = false;
+        int below = SlotId(current_ - 1);
+        if (below != kEmpty && !isOwned(below)) hasSelectFreeTry_ = false;
     }
-    mCurrent = std::max(mCurrent - 1, 0);
+    current_ = std::max(current_ - 1, 0);
     return undone;
 }

@@ -27,23 +27,23 @@ void TopBar::OpenGoldPopup() { MenuNav::PushIfBuilt(GlobalInfo::UIPopupGoldIAP);
 void TopBar::OpenDiamondPopup() { MenuNav::PushIfBuilt(GlobalInfo::UIPopupDiamondIAP); }
 
 void TopBar::Start() {
-    if (BuySoftCurrencyButton) mClicks.push_back(BuySoftCurrencyButton->onClick.Subscribe([] { OpenGoldPopup(); }));
-    if (BuyHardCurrencyButton) mClicks.push_back(BuyHardCurrencyButton->onClick.Subscribe([] { OpenDiamondPopup(); }));
+    if (BuySoftCurrencyButton) clicks_.push_back(BuySoftCurrencyButton->onClick.Subscribe([] { OpenGoldPopup(); }));
+    if (BuyHardCurrencyButton) clicks_.push_back(BuyHardCurrencyButton->onClick.Subscribe([] { OpenDiamondPopup(); }));
     if (!EventCurrency) return;
     if (auto* button = EventCurrency->GetComponent<engine::ui::Button>()) {
         if (engine::Transform* image = EventCurrency->transform()->Find("ButtonImage")) image->gameObject()->SetActive(true);
-        mClicks.push_back(button->onClick.Subscribe([] { MenuNav::PushIfBuilt(GlobalInfo::UIPopupEventIAP); }));
+        clicks_.push_back(button->onClick.Subscribe([] { MenuNav::PushIfBuilt(GlobalInfo::UIPopupEventIAP); }));
     }
 }
 
 void TopBar::OnEnable() {
-    mBalances.push_back(GameData::EventOnSoftCurrencyChanged.Subscribe([this] { UpdateSoftCurrency(); }));
-    mBalances.push_back(GameData::EventOnHardCurrencyChanged.Subscribe([this] { UpdateHardCurrency(); }));
-    mBalances.push_back(LimitedEventManager::EventOnCurrencyChanged.Subscribe([this] { UpdateEventCurrency(); }));
+    balances_.push_back(GameData::EventOnSoftCurrencyChanged.Subscribe([this] { UpdateSoftCurrency(); }));
+    balances_.push_back(GameData::EventOnHardCurrencyChanged.Subscribe([this] { UpdateHardCurrency(); }));
+    balances_.push_back(LimitedEventManager::EventOnCurrencyChanged.Subscribe([this] { UpdateEventCurrency(); }));
     if (EventCurrency) EventCurrency->SetActive(LimitedEventManager::I().IsActivateNow());
     UpdateSoftCurrency();
     UpdateHardCurrency();
     UpdateEventCurrency();
 }
 
-void TopBar::OnDisable() { mBalances.clear(); }
+void TopBar::OnDisable() { balances_.clear(); }

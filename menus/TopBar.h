@@ -33,6 +33,6 @@ public:
     void OnDisable() override;
 
 private:
-    std::vector<engine::Subscription> mClicks;
-    std::vector<engine::Subscription> mBalances;
+    std::vector<engine::Subscription> clicks_;
+    std::vector<engine::Subscription> balances_;
 };

@@ -79,7 +79,7 @@ bool AdsManager::IsInterstitialAvailabie() const { return _Adapter && _Adapter->
 void AdsManager::PurchaseRemoveAds() {
     if (!mSaveData) mSaveData = SaveData{};
     mSaveData->RemoveAds = true;
-    mDataChanged = true;
+    dataChanged_ = true;
     StartLoops();
 }
 
@@ -90,7 +90,7 @@ void AdsManager::SetBannerPosition(BannerPosition position) {
 void AdsManager::OnRewardAdsViewed(bool rewarded) {
     if (!rewarded || !mSaveData) return;
     if (mSaveData->RewardAdsViewed < std::numeric_limits<int>::max()) ++mSaveData->RewardAdsViewed;
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void AdsManager::StartLoops() {
@@ -116,7 +116,7 @@ AdsManager::SaveData AdsManager::ParseSaveData(const std::string& data) {
 
 void AdsManager::SetData(const std::string& data) {
     mSaveData = ParseSaveData(data);
-    if (data.empty()) mDataChanged = true;
+    if (data.empty()) dataChanged_ = true;
     Init();
     StartLoops();
 }

@@ -56,8 +56,8 @@ public:
     nlohmann::ordered_json GetData() override;
     void SetData(const std::string& data) override;
     void RegisterSaveData() override;
-    bool DataChanged() const override { return mDataChanged; }
-    void SetDataChanged(bool changed) override { mDataChanged = changed; }
+    bool DataChanged() const override { return dataChanged_; }
+    void SetDataChanged(bool changed) override { dataChanged_ = changed; }
 
     static SaveData ParseSaveData(const std::string& data);
 
@@ -72,7 +72,7 @@ private:
     engine::Ref<BaseAdsAdapter> _Adapter;
     bool mInited = false;
     std::optional<SaveData> mSaveData;
-    bool mDataChanged = false;
+    bool dataChanged_ = false;
     engine::Subscription interstitialRelay_, rewardRelay_;
 };
 

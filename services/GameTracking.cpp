@@ -62,7 +62,7 @@ void GameTracking::TrackAdsView(AdsType type, Params parameters) {
         CountAndTrack(mSaveData.InterstitialViewed, "ads_seen_interstitial");
         if (mSaveData.InterstitialViewed == kInterstitialMilestone) TrackEvent("ads_seen_interstitial_42");
     }
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void GameTracking::TrackAdsClick(AdsType type) {
@@ -70,7 +70,7 @@ void GameTracking::TrackAdsClick(AdsType type) {
     if (type == AdsType::RewardedVideo) CountAndTrack(mSaveData.RewardedVideoClicked, "ads_click_rewarded");
     else if (type == AdsType::Interstitial) CountAndTrack(mSaveData.InterstitialClicked, "ads_click_interstitial");
     else CountAndTrack(mSaveData.BannerClicked, "ads_click_banner");
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void GameTracking::TrackGameSession() {

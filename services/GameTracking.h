@@ -50,8 +50,8 @@ public:
     nlohmann::ordered_json GetData() override;
     void SetData(const std::string& data) override;
     void RegisterSaveData() override;
-    bool DataChanged() const override { return mDataChanged; }
-    void SetDataChanged(bool changed) override { mDataChanged = changed; }
+    bool DataChanged() const override { return dataChanged_; }
+    void SetDataChanged(bool changed) override { dataChanged_ = changed; }
     const SaveData& Counters() const { return mSaveData; }
 
 private:
@@ -61,5 +61,5 @@ private:
     void CountAndTrack(int& counter, const char* event);
 
     SaveData mSaveData;
-    bool mDataChanged = false;
+    bool dataChanged_ = false;
 };

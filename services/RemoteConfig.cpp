@@ -57,7 +57,7 @@ void RemoteConfig::FetchComplete(Sdk::FetchInfo info) {
         break;
     case Sdk::FetchStatus::Failure:
         Analytics::TrackingManager::I()->TrackEvent("REMOTE_CONFIG_FAIL", "reason", Sdk::FetchFailureReasonName(info.reason));
-        if (info.reason == Sdk::FetchFailureReason::Throttled) mLastLoadTime = info.throttleEndTime;
+        if (info.reason == Sdk::FetchFailureReason::Throttled) mLastLoadTime = info.throttleEndTime_;
         else if (info.reason == Sdk::FetchFailureReason::Error) mLastLoadTime = now + kRetrySeconds;
         break;
     case Sdk::FetchStatus::Pending: mLastLoadTime = now + kRetrySeconds; break;

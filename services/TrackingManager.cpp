@@ -40,7 +40,7 @@ Params AdType(Ads::AdsType type) { return {{"af_adrev_ad_type", Ads::AdsTypeName
 void TrackingManager::Start() {
     if (started_) return;
     started_ = true;
-    AttributionID.reset();
+    attributionID_.reset();
     InitTracking();
 }
 
@@ -50,7 +50,7 @@ void TrackingManager::InitTracking() {
     auto attribution = std::make_shared<AttributionAnalytics>(Sdk::SdkProvider::MakeAttribution(log_));
     LimitedAnalytics.push_back(attribution);
     attribution->Init({AttributionKey(), AttributionAppId()});
-    AttributionID = attribution->AttributionId();
+    attributionID_ = attribution->AttributionId();
 
     auto appEvents = std::make_shared<AppEventsAnalytics>(Sdk::SdkProvider::MakeAppEvents(log_));
     Analytics.push_back(appEvents);
@@ -66,7 +66,7 @@ void TrackingManager::TrackEvent(const std::string& eventName, Params parameters
     Sdk::AnalyticsLog::Batch batch(log_.get());
     // The limited back-ends get their copy before the id pair is added.
     if (LimitedEventList.contains(eventName)) TrackLimitedEvent(eventName, parameters);
-    if (AttributionID) parameters["appsflyer_id"] = *AttributionID;
+    if (attributionID_) parameters["appsflyer_id"] = *attributionID_;
     for (const auto& analytic : Analytics) analytic->TrackEvent(eventName, parameters);
 }
 

@@ -28,7 +28,7 @@ public:
     // Events that also go to the limited back-ends; the flag is not read.
     static inline std::map<std::string, bool> LimitedEventList;
     // The attribution back-end's id of this install, once it started.
-    std::optional<std::string> AttributionID;
+    std::optional<std::string> attributionID_;
 
     virtual std::string AttributionKey() const { return {}; }
     virtual std::string AttributionAppId() const { return {}; }

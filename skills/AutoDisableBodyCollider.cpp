@@ -3,8 +3,8 @@
 #include "engine/core/Application.h"
 
 void AutoDisableBodyCollider::Update() {
-    if (mBegun || !IsStarted()) return;
-    mBegun = true;
+    if (begun_ || !IsStarted()) return;
+    begun_ = true;
     StartRoutine(DisableForAWhile());
 }
 

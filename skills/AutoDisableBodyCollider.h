@@ -14,5 +14,5 @@ public:
 
 private:
     engine::Routine DisableForAWhile();
-    bool mBegun = false;
+    bool begun_ = false;
 };

@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
-void AutoMoveFX::Awake() { mTrans = transform(); }
+void AutoMoveFX::Awake() { trans_ = transform(); }
 
 void AutoMoveFX::Update() {
-    if (mTrans) mTrans->Translate(moveDirection * (speed * engine::Time::deltaTime()));
+    if (trans_) trans_->Translate(moveDirection * (speed * engine::Time::deltaTime()));
 }

@@ -18,5 +18,5 @@ public:
     void Update() override;
 
 private:
-    engine::Ref<engine::Transform> mTrans;
+    engine::Ref<engine::Transform> trans_;
 };

@@ -24,18 +24,18 @@
 #include <numbers>
 #include <set>
 
-BaseCharacter* BaseSkill::owner() const { return mOwner.get(); }
+BaseCharacter* BaseSkill::owner() const { return owner_.get(); }
 
-void BaseSkill::ForceOwner(BaseCharacter* owner) { mOwner = owner; }
+void BaseSkill::ForceOwner(BaseCharacter* owner) { owner_ = owner; }
 
 void BaseSkill::StartSkill(BaseCharacter* owner) {
-    mOwner = owner;
-    mTargetMask = (1u << gameObject()->layer()) | (owner ? owner->opMask : 0u);
-    mIsStarted = true;
+    owner_ = owner;
+    targetMask_ = (1u << gameObject()->layer()) | (owner ? owner->opMask : 0u);
+    isStarted_ = true;
 }
 
 void BaseSkill::Report(bool isEndSkill, bool isHitSuperSkill, bool isLosehitFight) const {
-    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* fighter = owner_.get();
     if (!fighter || !fighter->currentState) return;
     SuperSkillReloadParam report(isEndSkill, isHitSuperSkill, isLosehitFight);
     fighter->currentState->ReloadState(&report);
@@ -43,7 +43,7 @@ void BaseSkill::Report(bool isEndSkill, bool isHitSuperSkill, bool isLosehitFigh
 
 std::vector<engine::RaycastHit2D> BaseSkill::OverlapBox(engine::Vector2 centre, engine::Vector2 size,
                                                         float angle) const {
-    return engine::Physics2D::BoxCastAll(centre, size, angle, {0, 0}, 0, mTargetMask);
+    return engine::Physics2D::BoxCastAll(centre, size, angle, {0, 0}, 0, targetMask_);
 }
 
 BaseSkill::Contact BaseSkill::Classify(const engine::RaycastHit2D& hit) const {
@@ -70,19 +70,19 @@ BaseSkill::Contact BaseSkill::Classify(const engine::RaycastHit2D& hit) const {
 const std::vector<BaseSkill::Contact>& BaseSkill::Contacts(engine::Vector2 centre, engine::Vector2 size,
                                                            float angle) const {
     // Reused buffers: skills query every frame.
-    engine::Physics2D::BoxCastNonAlloc(centre, size, angle, {0, 0}, 0, mTargetMask, hits_);
+    engine::Physics2D::BoxCastNonAlloc(centre, size, angle, {0, 0}, 0, targetMask_, hits_);
     return CollectContacts();
 }
 
 const std::vector<BaseSkill::Contact>& BaseSkill::CircleContacts(engine::Vector2 centre, float radius,
                                                                  engine::Vector2 direction, float distance) const {
-    engine::Physics2D::CircleCastNonAlloc(centre, radius, direction, distance, mTargetMask, hits_);
+    engine::Physics2D::CircleCastNonAlloc(centre, radius, direction, distance, targetMask_, hits_);
     return CollectContacts();
 }
 
 const std::vector<BaseSkill::Contact>& BaseSkill::RayContacts(engine::Vector2 origin, engine::Vector2 direction,
                                                               float distance) const {
-    engine::Physics2D::RaycastNonAlloc(origin, direction, distance, mTargetMask, hits_);
+    engine::Physics2D::RaycastNonAlloc(origin, direction, distance, targetMask_, hits_);
     return CollectContacts();
 }
 
@@ -113,7 +113,7 @@ void BaseSkill::DeliverHit(BaseCharacter* victim, const HitData& hit, engine::Ve
 }
 
 void BaseSkill::SpawnHitFx(const HitData& hit, engine::Vector3 point) const {
-    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* fighter = owner_.get();
     if (hit.hitFx.empty() || !fighter) return;
     if (FighterEffectSpam* effects = fighter->effectSpam.get())
         if (engine::Transform* fx = effects->SpawnPrefab(hit.hitFx)) fx->SetPosition(point);
@@ -125,7 +125,7 @@ engine::Vector3 BaseSkill::TruncatedPoint(engine::Vector2 reference, const engin
 }
 
 HitData* BaseSkill::OwnerHit(HitDataIndexName index) const {
-    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* fighter = owner_.get();
     HitData* hit = fighter ? fighter->GetHitData(index) : nullptr;
     static std::uint64_t logged = 0;  // a bit per index
     std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(index) % 64);
@@ -137,7 +137,7 @@ HitData* BaseSkill::OwnerHit(HitDataIndexName index) const {
 }
 
 BaseSkill* BaseSkill::SpawnSkill(const std::string& prefab, engine::Vector3 position, engine::Vector2 right) const {
-    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* fighter = owner_.get();
     FighterEffectSpam* effects = fighter ? fighter->effectSpam.get() : nullptr;
     engine::Transform* copy = effects && !prefab.empty() ? effects->SpawnPrefab(prefab) : nullptr;
     if (!copy) return nullptr;
@@ -163,12 +163,12 @@ bool BaseSkill::HasChildTemplate(const std::string& prefab) {
 BaseSkill* BaseSkill::StartChild(const std::string& prefab, engine::Vector3 at, engine::Vector2 right) const {
     if (!HasChildTemplate(prefab)) return nullptr;
     BaseSkill* child = SpawnSkill(prefab, at, right);
-    if (child && mOwner) child->StartSkill(mOwner.get());
+    if (child && owner_) child->StartSkill(owner_.get());
     return child;
 }
 
 BaseSkill* BaseSkill::SpawnOwnerProjectile(const Projectile& bullet, std::vector<engine::Ref<engine::GameObject>>& kept) const {
-    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* fighter = owner_.get();
     if (!fighter) return nullptr;
     BaseSkill* child = StartChild(bullet.prefab, fighter->CalculatorSpawnPosition(bullet.offset), fighter->GetOpDirection());
     if (child && !bullet.isAutoDestroy) kept.emplace_back(child->gameObject());
@@ -185,11 +185,11 @@ float BaseSkill::PlayOwnAnimation(const std::string& name, bool loop) {
     auto* skeleton = gameObject()->GetComponentInChildren<engine::skeleton::SkeletonAnimation>();
     if (!skeleton || !skeleton->state() || name.empty()) return 0;
     auto track = skeleton->state()->SetAnimation(0, name, loop);
-    return track ? track->animationEnd : 0;
+    return track ? track->animationEnd_ : 0;
 }
 
 void BaseSkill::Despawn() {
-    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* fighter = owner_.get();
     if (FighterEffectSpam* effects = fighter ? fighter->effectSpam.get() : nullptr) effects->DespawnPrefab(transform());
     else engine::Destroy(gameObject());
 }
@@ -202,13 +202,13 @@ void BaseSkill::FaceAlong(engine::Transform* object, engine::Vector2 direction) 
 }
 
 engine::Vector3 BaseSkill::OwnerBodyPosition() const {
-    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* fighter = owner_.get();
     engine::Transform* body = fighter ? fighter->bodyTrans() : nullptr;
     return body ? body->position() : transform()->position();
 }
 
 engine::Vector3 BaseSkill::OpponentBodyPosition() const {
-    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* fighter = owner_.get();
     BaseCharacter* opponent = fighter ? fighter->Opponent() : nullptr;
     engine::Transform* body = opponent ? opponent->bodyTrans() : nullptr;
     return body ? body->position() : OpponentPosition();
@@ -230,7 +230,7 @@ void BaseSkill::StepAlongCurve(engine::Vector2 p0, engine::Vector2 p1, engine::V
 }
 
 void BaseSkill::SetOwnerBodyCollider(bool enabled) const {
-    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* fighter = owner_.get();
     if (engine::Collider2D* body = fighter ? fighter->bodyCollider() : nullptr) body->SetEnabled(enabled);
 }
 
@@ -246,37 +246,37 @@ void BaseSkill::RestoreOwnerBody() {
 
 void BaseSkill::OnDestroy() {
     // Removed early (its state ended, a super move that restores nothing): the owner is not left unhittable.
-    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* fighter = owner_.get();
     if (ownsOwnerBody_ && fighter && !fighter->isDead()) RestoreOwnerBody();
 }
 
 bool BaseSkill::OwnerIn(StateID id) const {
-    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* fighter = owner_.get();
     return fighter && fighter->stateID() == id;
 }
 
 float BaseSkill::OwnerBodyAngle() const {
-    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* fighter = owner_.get();
     engine::Transform* body = fighter ? fighter->bodyTrans() : nullptr;
     return body ? body->rotation() : 0;
 }
 
 engine::skeleton::AnimationState* BaseSkill::OwnerAnimationState() const {
-    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* fighter = owner_.get();
     auto* animator = fighter ? dynamic_cast<Corvane::Anim::CVSkeletonAnimator*>(fighter->Animator()) : nullptr;
     engine::skeleton::SkeletonAnimation* skeleton = animator ? animator->SkeletionAni() : nullptr;
     return skeleton ? skeleton->state() : nullptr;
 }
 
 float BaseSkill::PlayOwnerOnce(const std::string& animation) const {
-    if (BaseCharacter* fighter = mOwner.get()) fighter->PlayAnimation(animation, false, false);
+    if (BaseCharacter* fighter = owner_.get()) fighter->PlayAnimation(animation, false, false);
     return OwnerTrackEnd();
 }
 
 float BaseSkill::OwnerTrackEnd() const {
     engine::skeleton::AnimationState* state = OwnerAnimationState();
     auto track = state ? state->GetCurrent(0) : nullptr;
-    return track ? track->animationEnd : 0;
+    return track ? track->animationEnd_ : 0;
 }
 
 engine::Vector3 BaseSkill::AimAt(engine::Vector3 target, bool level) const {
@@ -285,21 +285,21 @@ engine::Vector3 BaseSkill::AimAt(engine::Vector3 target, bool level) const {
     if (level) delta.y = 0;
     float length = delta.Magnitude();
     if (length > 1e-4f) return delta / length;
-    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* fighter = owner_.get();
     engine::Vector2 facing = fighter ? fighter->GetAtkDirection() : engine::Vector2{1, 0};
     if (facing.x == 0 && facing.y == 0) facing = {1, 0};
     return {facing.x, facing.y, 0};
 }
 
 engine::Vector3 BaseSkill::OpponentPosition(engine::Vector3 offset) const {
-    BaseCharacter* fighter = mOwner.get();
+    BaseCharacter* fighter = owner_.get();
     BaseCharacter* opponent = fighter ? fighter->Opponent() : nullptr;
     return opponent ? opponent->transform()->position() + offset : transform()->position();
 }
 
 void BaseSkill::SetParticleSpeed(float speed) {
     for (engine::ParticleSystem* particles : gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
-        particles->simulationSpeed = speed;
+        particles->simulationSpeed_ = speed;
 }
 
 bool BaseSkill::HasLeftView(const engine::Collider2D& area) {

@@ -41,7 +41,7 @@ public:
         engine::Vector3 Point() const { return {hit.point.x, hit.point.y, 0}; }
     };
 
-    void OnEnable() override { mIsStarted = false; }
+    void OnEnable() override { isStarted_ = false; }
     // Sets the owner, looks at the skill's own layer and the owner's opponents, and marks the skill started.
     virtual void StartSkill(BaseCharacter* owner);
     // The owner before a delayed start.
@@ -54,8 +54,8 @@ public:
     // A bigger skill swallows this one; only blasts go.
     virtual void GetDestroy() {}
 
-    bool IsStarted() const { return mIsStarted; }
-    std::uint32_t targetMask() const { return mTargetMask; }
+    bool IsStarted() const { return isStarted_; }
+    std::uint32_t targetMask() const { return targetMask_; }
     BaseCharacter* owner() const;
 
     // Sends the three flags to whatever state the owner is in now.
@@ -91,9 +91,9 @@ public:
     // Whether the template is registered; a missing one is logged once.
     static bool HasChildTemplate(const std::string& prefab);
     // Whether this is the first report of a missing template, so each is logged once per run.
-    static bool FirstReportOfMissing(const std::string& prefab) { return sReportedMissing.insert(prefab).second; }
+    static bool FirstReportOfMissing(const std::string& prefab) { return reportedMissing_.insert(prefab).second; }
     // Forgets the reported templates, for a fresh run in tests.
-    static void ForgetReportedMissing() { sReportedMissing.clear(); }
+    static void ForgetReportedMissing() { reportedMissing_.clear(); }
     // A child skill made from the template at the point, facing `right`, and started with the owner; a
     // missing template is logged once and gives null.
     BaseSkill* StartChild(const std::string& prefab, engine::Vector3 at, engine::Vector2 right) const;
@@ -148,9 +148,9 @@ public:
     static bool HasLeftView(const engine::Collider2D& area);
 
 protected:
-    engine::Ref<BaseCharacter> mOwner;
-    std::uint32_t mTargetMask = 0;
-    bool mIsStarted = false;
+    engine::Ref<BaseCharacter> owner_;
+    std::uint32_t targetMask_ = 0;
+    bool isStarted_ = false;
 
 private:
     const std::vector<Contact>& CollectContacts() const;
@@ -159,5 +159,5 @@ private:
     mutable std::vector<engine::RaycastHit2D> hits_;
     mutable std::vector<Contact> contacts_;
 
-    static inline std::set<std::string> sReportedMissing;
+    static inline std::set<std::string> reportedMissing_;
 };

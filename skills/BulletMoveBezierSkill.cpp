@@ -36,9 +36,9 @@ void BulletMoveBezierSkill::Update() {
     } else {
         float now = engine::Time::time();
         if (isMoveTower) Home();
-        dueCurveSteps.push_back(now + timeToMoveBezier);
-        while (!dueCurveSteps.empty() && dueCurveSteps.front() <= now) {
-            dueCurveSteps.pop_front();
+        dueCurveSteps_.push_back(now + timeToMoveBezier);
+        while (!dueCurveSteps_.empty() && dueCurveSteps_.front() <= now) {
+            dueCurveSteps_.pop_front();
             isMoveTower = false;
             StepAlongCurve(V2Pos0, V2Pos1, V2Pos2, tParam, moveBezierSpeed);
         }

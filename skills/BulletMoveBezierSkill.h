@@ -41,5 +41,5 @@ private:
     engine::Vector2 V2Pos0, V2Pos1, V2Pos2;
     float tParam = 0;
     bool isMove = false, isMoveTower = true, isOneHit = true;
-    std::deque<float> dueCurveSteps;  // game times: each homing frame makes one curve step due later
+    std::deque<float> dueCurveSteps_;  // game times: each homing frame makes one curve step due later
 };

@@ -31,8 +31,8 @@ void BulletMoveForward::Update() {
 
 void BulletMoveForward::Grow() {
     engine::Vector3 scale = transform()->localScale();
-    if (!isGrowing || scale.x >= maxScale) {
-        isGrowing = false;
+    if (!isGrowing_ || scale.x >= maxScale) {
+        isGrowing_ = false;
         return;
     }
     float grow = scaleSpeed * engine::Time::deltaTime();

@@ -37,7 +37,7 @@ private:
     float currentMoveBullet = 0;
     int hitTime = 0;
     float lastHitTime = 0.5f;
-    bool isMove = true, isOneHit = true, isRunOneTime = true, isGrowing = true;
+    bool isMove = true, isOneHit = true, isRunOneTime = true, isGrowing_ = true;
     const HitData* hitBig = nullptr;
     const HitData* hitNormal = nullptr;
     const HitData* hitData = nullptr;

@@ -73,8 +73,8 @@ void EnergyBall::TestContacts() {
 }
 
 bool EnergyBall::Grind(const Contact& contact) {
-    if (ledger.Of(contact.victim).count < MaxNormalHit) {
-        if (ledger.TryHit(contact.victim, engine::Time::time(), IntervalHit) && hitNormal)
+    if (ledger_.Of(contact.victim).count < MaxNormalHit) {
+        if (ledger_.TryHit(contact.victim, engine::Time::time(), IntervalHit) && hitNormal)
             DeliverHit(contact.victim, *hitNormal, contact.Point(), amplitudeNormalHit, durationNormalHit);
         return true;
     }

@@ -33,7 +33,7 @@ public:
     float CurrentSpeed() const { return currentSpeed; }
     bool IsEndSkill() const { return isEndSkill; }
     engine::Vector3 MoveDirection() const { return moveDirection; }
-    const HitLedger& Ledger() const { return ledger; }
+    const HitLedger& Ledger() const { return ledger_; }
 
 protected:
     // Moves; false when the ball went (owner hit, out of view).
@@ -46,7 +46,7 @@ protected:
     float currentSpeed = 0;
     bool isEndSkill = false;
     engine::Ref<BaseCharacter> lastHitCharacter;
-    HitLedger ledger;
+    HitLedger ledger_;
     const HitData* hitNormal = nullptr;
     const HitData* hitData = nullptr;
 

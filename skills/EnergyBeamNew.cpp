@@ -29,7 +29,7 @@ void EnergyBeamNew::StartSkill(BaseCharacter* owner) {
         float width = midPointCollider.get() ? midPointCollider->bounds().size.x : 0;
         midSprWidth = width > 0 ? width : 1;
     }
-    hitLedger.Clear();
+    hitLedger_.Clear();
     ResetShape();
 }
 
@@ -96,12 +96,12 @@ void EnergyBeamNew::TestContacts() {
 
 void EnergyBeamNew::HitFighter(const Contact& contact) {
     engine::Vector3 point = TruncatedPoint(HeadCentre(), contact.hit);
-    if (hitLedger.Of(contact.victim).count >= kNormalHits) {
+    if (hitLedger_.Of(contact.victim).count >= kNormalHits) {
         isEndSkill = true;
         if (hitData) DeliverHit(contact.victim, *hitData, point, 1.5f, 0.5f);
         ReportEnd();
         return;
     }
-    if (hitLedger.TryHit(contact.victim, engine::Time::time(), kHitInterval) && hitNormal)
+    if (hitLedger_.TryHit(contact.victim, engine::Time::time(), kHitInterval) && hitNormal)
         DeliverHit(contact.victim, *hitNormal, point, 1.0f, 0.3f);
 }

@@ -18,7 +18,7 @@ public:
     void StartSkill(BaseCharacter* owner) override;
     void Update() override;
 
-    const HitLedger& Ledger() const { return hitLedger; }
+    const HitLedger& Ledger() const { return hitLedger_; }
 
 private:
     void ResetShape();
@@ -30,5 +30,5 @@ private:
     engine::Ref<engine::BoxCollider2D> boxCollider2D;
     engine::Ref<engine::Collider2D> startPointCollider, midPointCollider, endPointCollider;
     float midSprWidth = 1;  // world units
-    HitLedger hitLedger;
+    HitLedger hitLedger_;
 };

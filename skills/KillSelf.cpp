@@ -40,8 +40,8 @@ void KillSelf::TestContacts() {
             ReportEnd();
             return;
         } else if (contact.kind == ContactKind::Fighter) {
-            if (ledger.Of(contact.victim).count < kNormalHits) {
-                if (ledger.TryHit(contact.victim, now, kHitInterval) && hitNormal)
+            if (ledger_.Of(contact.victim).count < kNormalHits) {
+                if (ledger_.TryHit(contact.victim, now, kHitInterval) && hitNormal)
                     DeliverHit(contact.victim, *hitNormal, contact.Point(), 1, 0.3f);
             } else {
                 if (hitData) DeliverHit(contact.victim, *hitData, contact.Point(), 1.5f, 0.5f);
@@ -52,8 +52,8 @@ void KillSelf::TestContacts() {
 }
 
 void KillSelf::GrowLook() {
-    engine::Transform* look = ringLook.get();
-    float scale = transform()->localScale().x * ringLookRadius;
+    engine::Transform* look = ringLook_.get();
+    float scale = transform()->localScale().x * ringLookRadius_;
     if (!look || scale <= 0) return;
     float s = Radius() / scale;
     look->SetLocalScale({s, s, 1});

@@ -14,8 +14,8 @@ public:
     float targetRadius = 20;
     float targetTime = 1;
     // The look that grows with the ring, and its radius at scale 1 (in the skill's own units).
-    engine::Ref<engine::Transform> ringLook;
-    float ringLookRadius = 1;
+    engine::Ref<engine::Transform> ringLook_;
+    float ringLookRadius_ = 1;
     static constexpr int kNormalHits = 2;
     static constexpr float kHitInterval = 0.15f;
 
@@ -33,7 +33,7 @@ private:
     engine::Ref<engine::CircleCollider2D> hitCollider;
     float colliderTime = 0;
     bool isEndSkill = false;
-    HitLedger ledger;
+    HitLedger ledger_;
     const HitData* hitNormal = nullptr;
     const HitData* hitData = nullptr;
 };

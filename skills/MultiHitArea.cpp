@@ -46,7 +46,7 @@ void MultiHitArea::DestroyAfterScheduleOrTrack() {
     float life = LastCheckTime() + kLifeAfterLast;
     if (auto* skeleton = GetComponentInChildren<engine::skeleton::SkeletonAnimation>())
         if (auto* state = skeleton->state())
-            if (auto track = state->GetCurrent(0)) life = track->animationEnd - track->animationStart + kLifeAfterLast;
+            if (auto track = state->GetCurrent(0)) life = track->animationEnd_ - track->animationStart_ + kLifeAfterLast;
     engine::Destroy(gameObject(), life);
 }
 

@@ -731,7 +731,7 @@ engine::GameObject* BuildKillSelf(engine::Transform* parent) {
                             .life = {0.2f, 0.3f}, .radius = 0.9f});
     auto* ring = root->AddComponent<KillSelf>();
     ring->targetRadius = 30;
-    ring->ringLook = look->transform();
+    ring->ringLook_ = look->transform();
     return root;
 }
 

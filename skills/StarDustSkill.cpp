@@ -36,8 +36,8 @@ bool StarDustSkill::Move() {
         Explode(nullptr, transform()->position());
         return false;
     }
-    if (!leftView && HasLeftView(*area)) {
-        leftView = true;
+    if (!leftView_ && HasLeftView(*area)) {
+        leftView_ = true;
         engine::Destroy(gameObject(), kOffViewLife);
     }
     return true;

@@ -36,7 +36,7 @@ private:
     engine::Ref<engine::Collider2D> hitCollider;
     engine::Vector3 moveDirection{1, 0, 0};
     float currentTime = 0;
-    bool isOneHit = true, isEndSkill = false, leftView = false;
+    bool isOneHit = true, isEndSkill = false, leftView_ = false;
     const HitData* hitNormal = nullptr;
     const HitData* hitData = nullptr;
 };

@@ -24,7 +24,7 @@ void TeleportSkillControl::StartSkill(BaseCharacter* owner) {
     hitNormal = OwnerHit(HitDataIndexName::ULTIMATE_MOVE_1);
     isSpawnOneHit = true;
     if (engine::skeleton::AnimationState* state = OwnerAnimationState()) {
-        foundTimeScale_ = state->timeScale;
+        foundTimeScale_ = state->timeScale_;
         timeScaleTaken_ = true;
         SetTimeScale();
         if (isBulletHit) PlayPreparation(*state);
@@ -46,8 +46,8 @@ void TeleportSkillControl::StartSkill(BaseCharacter* owner) {
 void TeleportSkillControl::PlayPreparation(engine::skeleton::AnimationState& state) {
     auto entry = PrepareAnim.empty() ? nullptr : state.SetAnimation(0, PrepareAnim, false);
     if (!entry) return;
-    prepareComplete_ = entry->OnComplete.Subscribe([this](engine::skeleton::TrackEntry&) { SpawnBulletHit(); });
-    prepareEnd_ = entry->OnEnd.Subscribe([this](engine::skeleton::TrackEntry&) { SpawnBulletHit(); });
+    prepareComplete_ = entry->onComplete_.Subscribe([this](engine::skeleton::TrackEntry&) { SpawnBulletHit(); });
+    prepareEnd_ = entry->onEnd_.Subscribe([this](engine::skeleton::TrackEntry&) { SpawnBulletHit(); });
 }
 
 void TeleportSkillControl::SpawnBulletHit() {
@@ -60,7 +60,7 @@ void TeleportSkillControl::SpawnBulletHit() {
 }
 
 void TeleportSkillControl::SetTimeScale() {
-    if (engine::skeleton::AnimationState* state = OwnerAnimationState()) state->timeScale = isBulletHit ? kBulletHitTimeScale : 1;
+    if (engine::skeleton::AnimationState* state = OwnerAnimationState()) state->timeScale_ = isBulletHit ? kBulletHitTimeScale : 1;
 }
 
 const TeleportSkillPhase* TeleportSkillControl::Phase(int index) const {
@@ -157,6 +157,6 @@ void TeleportSkillControl::OnDestroy() {
     prepareComplete_ = {};
     prepareEnd_ = {};
     // The owner's skeleton plays at the speed it had before the move.
-    if (engine::skeleton::AnimationState* state = timeScaleTaken_ ? OwnerAnimationState() : nullptr) state->timeScale = foundTimeScale_;
+    if (engine::skeleton::AnimationState* state = timeScaleTaken_ ? OwnerAnimationState() : nullptr) state->timeScale_ = foundTimeScale_;
     BaseSkill::OnDestroy();
 }

@@ -14,8 +14,8 @@ void UltimateKiBlastOnGround::StartSkill(BaseCharacter* owner) {
     moveDirection = AimAt(target);
     engine::Vector3 delta = target - transform()->position();
     delta.z = 0;
-    distanceLeft = delta.Magnitude();
-    flightTime = 0;
+    distanceLeft_ = delta.Magnitude();
+    flightTime_ = 0;
     FaceAlong(engine::Vector2(moveDirection));
 }
 
@@ -23,16 +23,16 @@ void UltimateKiBlastOnGround::Update() {
     if (!IsStarted()) return;
     float step = moveSpeed * engine::Time::deltaTime();
     transform()->Translate(moveDirection * step);
-    distanceLeft -= step;
-    flightTime += engine::Time::deltaTime();
+    distanceLeft_ -= step;
+    flightTime_ += engine::Time::deltaTime();
     // A shallow dive may never reach the ground line: it lands where it aimed.
-    if (distanceLeft <= 0) transform()->SetPosition({target.x, target.y, transform()->position().z});
-    if (transform()->position().y <= 0 || distanceLeft <= 0 || flightTime >= kLife) Land();
+    if (distanceLeft_ <= 0) transform()->SetPosition({target.x, target.y, transform()->position().z});
+    if (transform()->position().y <= 0 || distanceLeft_ <= 0 || flightTime_ >= kLife) Land();
 }
 
 void UltimateKiBlastOnGround::Land() {
     engine::Vector3 at = transform()->position();
     StartChild(HitPrefab, {at.x, 0, at.z}, Right());
     engine::Destroy(gameObject());
-    mIsStarted = false;
+    isStarted_ = false;
 }

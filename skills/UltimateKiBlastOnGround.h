@@ -23,6 +23,6 @@ private:
 
     engine::Vector3 moveDirection{1, 0, 0};
     engine::Vector3 target;
-    float distanceLeft = 0;
-    float flightTime = 0;
+    float distanceLeft_ = 0;
+    float flightTime_ = 0;
 };

@@ -87,7 +87,7 @@ void StateAnimator::Advance(float seconds) {
     }
     std::string name = s->name;  // a handler may play another state
     ApplyClip();
-    if (complete) OnStateComplete.Invoke(name);
+    if (complete) onStateComplete_.Invoke(name);
 }
 
 void StateAnimator::ApplyClip() const {

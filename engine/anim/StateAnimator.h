@@ -46,7 +46,7 @@ public:
     float speed = 1;
 
     // A non-looping state reached its end (once), or a looping one finished one or more loops in a frame.
-    Event<const std::string&> OnStateComplete;
+    Event<const std::string&> onStateComplete_;
 
     void Start() override;
     void Update() override;

@@ -41,29 +41,29 @@ struct Particle {
 
 class ParticleSystem : public Renderer {
 public:
-    float duration = 5;
-    bool looping = true;
-    bool playOnAwake = true;
-    FloatRange startLifetime{5};
-    FloatRange startSpeed{5};
-    FloatRange startSize{1};
-    Color startColor = Color::White();
-    Vector2 gravity{};  // world units per second squared, in the simulation space
-    float simulationSpeed = 1;
-    ParticleSpace simulationSpace = ParticleSpace::Local;
-    ParticleScaling scalingMode = ParticleScaling::Local;
-    int maxParticles = 1000;
+    float duration_ = 5;
+    bool looping_ = true;
+    bool playOnAwake_ = true;
+    FloatRange startLifetime_{5};
+    FloatRange startSpeed_{5};
+    FloatRange startSize_{1};
+    Color startColor_ = Color::White();
+    Vector2 gravity_{};  // world units per second squared, in the simulation space
+    float simulationSpeed_ = 1;
+    ParticleSpace simulationSpace_ = ParticleSpace::Local;
+    ParticleScaling scalingMode_ = ParticleScaling::Local;
+    int maxParticles_ = 1000;
 
-    float rateOverTime = 10;  // particles per second while emitting
-    std::vector<ParticleBurst> bursts;
+    float rateOverTime_ = 10;  // particles per second while emitting
+    std::vector<ParticleBurst> bursts_;
 
-    Vector2 direction{0, 1};
-    float spreadAngle = 25;  // degrees either side of the direction
-    float radius = 0;
+    Vector2 direction_{0, 1};
+    float spreadAngle_ = 25;  // degrees either side of the direction
+    float radius_ = 0;
 
-    AnimationCurve sizeOverLifetime;  // factor on the start size
-    Gradient colorOverLifetime;       // factor on the start colour
-    std::shared_ptr<const Texture> texture;  // none: a soft round dot
+    AnimationCurve sizeOverLifetime_;  // factor on the start size
+    Gradient colorOverLifetime_;       // factor on the start colour
+    std::shared_ptr<const Texture> texture_;  // none: a soft round dot
 
     // With children: every particle system below this object as well.
     void Play(bool withChildren = true);

@@ -51,7 +51,7 @@ Vector2 TextRenderer::PlaceholderPixels() const {
 
 Vector2 TextRenderer::size() {
     Rebuild();
-    float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    float ppu = pixelsPerUnit_ > 0 ? pixelsPerUnit_ : 100;
     if (texture_) return {texture_->width() / ppu, texture_->height() / ppu};
     if (text_.empty()) return {};
     return PlaceholderPixels() / ppu;
@@ -60,7 +60,7 @@ Vector2 TextRenderer::size() {
 void TextRenderer::Draw(RenderContext& context) {
     if (text_.empty()) return;
     Vector2 extent = size();
-    Vector2 origin{-pivot.x * extent.x, -pivot.y * extent.y};
+    Vector2 origin{-pivot_.x * extent.x, -pivot_.y * extent.y};
     Affine2D toScreen = LocalToScreen(context);
     if (!texture_) return DrawPlaceholder(context, toScreen, origin, extent);
 
@@ -71,7 +71,7 @@ void TextRenderer::Draw(RenderContext& context) {
 }
 
 void TextRenderer::DrawPlaceholder(RenderContext& context, const Affine2D& toScreen, Vector2 origin, Vector2 extent) const {
-    float line = kPlaceholderLinePixels / (pixelsPerUnit > 0 ? pixelsPerUnit : 100);
+    float line = kPlaceholderLinePixels / (pixelsPerUnit_ > 0 ? pixelsPerUnit_ : 100);
     Color32 color = Color32::From(GetColor());
     context.draw.Begin(nullptr, blendMode());
     auto bar = [&](Vector2 from, Vector2 to) {

@@ -13,8 +13,8 @@ namespace engine {
 
 class TextRenderer : public Renderer {
 public:
-    Vector2 pivot{0.5f, 0.5f};
-    float pixelsPerUnit = 100;
+    Vector2 pivot_{0.5f, 0.5f};
+    float pixelsPerUnit_ = 100;
 
     const std::string& text() const { return text_; }
     void SetText(std::string text);

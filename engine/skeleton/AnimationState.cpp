@@ -21,8 +21,8 @@ std::shared_ptr<const SkeletonData> NonNull(std::shared_ptr<const SkeletonData> 
 float NonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0; }
 
 float MixShare(const TrackEntry& entry) {
-    if (!entry.MixingFrom() || entry.mixDuration <= 0) return 1;
-    return Mathf::Clamp01(entry.MixTime() / entry.mixDuration);
+    if (!entry.MixingFrom() || entry.mixDuration_ <= 0) return 1;
+    return Mathf::Clamp01(entry.MixTime() / entry.mixDuration_);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ AnimationState::Track* AnimationState::TrackAt(int track) {
 
 std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, const Animation& animation, bool loop) {
     auto entry = std::make_shared<TrackEntry>(animation, track, loop);
-    entry->mixDuration = defaultMix;
+    entry->mixDuration_ = defaultMix_;
     return entry;
 }
 
@@ -85,7 +85,7 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const Animat
     auto entry = NewEntry(track, animation, loop);
     const TrackEntry* last = t->queue.empty() ? t->current.get() : t->queue.back().get();
     if (last && delay <= 0) delay += last->PlayEnd();
-    entry->delay = NonNegative(delay);
+    entry->delay_ = NonNegative(delay);
     t->queue.push_back(entry);
     return entry;
 }
@@ -117,7 +117,7 @@ void AnimationState::Replace(Track& track, std::shared_ptr<TrackEntry> entry) {
 }
 
 void AnimationState::Update(float delta) {
-    float scaled = NonNegative(NonNegative(delta) * NonNegative(timeScale));
+    float scaled = NonNegative(NonNegative(delta) * NonNegative(timeScale_));
     for (auto& track : tracks_) UpdateTrack(track, scaled);
     Dispatch();
 }
@@ -126,14 +126,14 @@ void AnimationState::UpdateTrack(Track& track, float delta) {
     // Entries fading out keep playing, silently.
     if (track.current)
         for (TrackEntry* e = track.current->mixingFrom_.get(); e; e = e->mixingFrom_.get()) {
-            float step = delta * NonNegative(e->timeScale);
-            e->trackTime += step;
+            float step = delta * NonNegative(e->timeScale_);
+            e->trackTime_ += step;
             e->mixTime_ += step;
         }
     if (!track.current) {
         if (track.queue.empty()) return;
         track.wait += delta;
-        float due = track.queue.front()->delay;
+        float due = track.queue.front()->delay_;
         if (track.wait < due) return;
         delta = track.wait - due;
         track.wait = 0;
@@ -142,18 +142,18 @@ void AnimationState::UpdateTrack(Track& track, float delta) {
     }
     for (;;) {
         auto entry = track.current;
-        float step = delta * NonNegative(entry->timeScale);
-        float from = entry->trackTime, to = from + step;
+        float step = delta * NonNegative(entry->timeScale_);
+        float from = entry->trackTime_, to = from + step;
         auto next = track.queue.empty() ? nullptr : track.queue.front();
-        if (!next || to < next->delay) {
+        if (!next || to < next->delay_) {
             PlayTimeline(entry, from, to, false);
-            entry->trackTime = to;
+            entry->trackTime_ = to;
             entry->mixTime_ += step;
             break;
         }
-        float handover = std::max(from, next->delay);
+        float handover = std::max(from, next->delay_);
         PlayTimeline(entry, from, handover, true);
-        entry->trackTime = handover;
+        entry->trackTime_ = handover;
         entry->mixTime_ += handover - from;
         delta = step > 0 ? delta * (to - handover) / step : delta;
         track.queue.pop_front();
@@ -169,11 +169,11 @@ void AnimationState::UpdateTrack(Track& track, float delta) {
 void AnimationState::PlayTimeline(const std::shared_ptr<TrackEntry>& entry, float from, float to, bool handover) {
     bool first = entry->fresh_;
     entry->fresh_ = false;
-    double span = entry->animationEnd - entry->animationStart;
+    double span = entry->animationEnd_ - entry->animationStart_;
     if (span <= 0) {
         // Nothing to play through: its start keys fire and it completes at once; a loop completes every update.
         if (first) QueueEvents(entry, 0, 0, true);
-        if (first || entry->loop) Queue(NoticeKind::Complete, entry);
+        if (first || entry->loop_) Queue(NoticeKind::Complete, entry);
         return;
     }
     // Positions in loops: the integer part counts finished loops, the rest is the share of a loop.
@@ -184,7 +184,7 @@ void AnimationState::PlayTimeline(const std::shared_ptr<TrackEntry>& entry, floa
         double nearest = std::nearbyint(q1);
         if (std::fabs(q1 - nearest) < 1e-5) q1 = nearest;
     }
-    if (!entry->loop) {
+    if (!entry->loop_) {
         QueueEvents(entry, q0, std::min(q1, 1.0), first);
         if (q0 < 1 && q1 >= 1) Queue(NoticeKind::Complete, entry);
         return;
@@ -211,8 +211,8 @@ void AnimationState::PlayTimeline(const std::shared_ptr<TrackEntry>& entry, floa
 
 // Event keys whose share of the played span lies in (low, high], or [low, high].
 void AnimationState::QueueEvents(const std::shared_ptr<TrackEntry>& entry, double low, double high, bool includeLow) {
-    double start = entry->animationStart;
-    double span = entry->animationEnd - entry->animationStart;
+    double start = entry->animationStart_;
+    double span = entry->animationEnd_ - entry->animationStart_;
     for (const EventKey& key : entry->GetAnimation().events) {
         double share = span > 0 ? (key.time - start) / span : (key.time == start ? 0.0 : -1.0);
         bool inside = (includeLow ? share >= low : share > low) && share <= high;
@@ -233,10 +233,10 @@ void AnimationState::Dispatch() {
         Notice n = notices_[i];  // handlers may add notices and move the list
         TrackEntry& e = *n.entry;
         switch (n.kind) {
-        case NoticeKind::Start: e.OnStart(e), OnStart(e); break;
-        case NoticeKind::End: e.OnEnd(e), OnEnd(e); break;
-        case NoticeKind::Complete: e.OnComplete(e), OnComplete(e); break;
-        case NoticeKind::Event: e.OnEvent(e, n.event), OnEvent(e, n.event); break;
+        case NoticeKind::Start: e.onStart_(e), onStart_(e); break;
+        case NoticeKind::End: e.onEnd_(e), onEnd_(e); break;
+        case NoticeKind::Complete: e.onComplete_(e), onComplete_(e); break;
+        case NoticeKind::Event: e.onEvent_(e, n.event), onEvent_(e, n.event); break;
         }
     }
     notices_.clear();

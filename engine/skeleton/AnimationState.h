@@ -43,8 +43,8 @@ public:
 
     const SkeletonData& Data() const { return *data_; }
 
-    float timeScale = 1;
-    float defaultMix = 0;  // mix duration given to new entries
+    float timeScale_ = 1;
+    float defaultMix_ = 0;  // mix duration given to new entries
 
     // Replaces the current entry at once and drops the queue. Null (logged) for an unknown animation or
     // a track outside 0 .. MaxTracks - 1. The animation must belong to this state's data.
@@ -61,10 +61,10 @@ public:
     void Update(float delta);
     void Apply(Skeleton& skeleton);
 
-    Event<TrackEntry&> OnStart;
-    Event<TrackEntry&> OnEnd;
-    Event<TrackEntry&> OnComplete;
-    Event<TrackEntry&, const SkeletonEvent&> OnEvent;
+    Event<TrackEntry&> onStart_;
+    Event<TrackEntry&> onEnd_;
+    Event<TrackEntry&> onComplete_;
+    Event<TrackEntry&, const SkeletonEvent&> onEvent_;
 
 private:
     struct Track {

@@ -17,7 +17,7 @@ bool BoneFollower::Follow(SkeletonAnimation* target) {
         Log::Error("Bone follower has no skeleton");
         return false;
     }
-    onUpdate_ = target->UpdateComplete.Subscribe([this](SkeletonAnimation&) {
+    onUpdate_ = target->updateComplete_.Subscribe([this](SkeletonAnimation&) {
         if (isActiveAndEnabled()) UpdatePlacement();
     });
     return true;
@@ -69,7 +69,7 @@ void BoneFollower::UpdatePlacement() {
     Vector3 world = skeletonTransform->TransformPoint({p.x, p.y, 0});
     world.z = transform()->position().z;
     transform()->SetPosition(world);
-    if (followRotation) transform()->SetRotation(skeletonTransform->rotation() + r);
+    if (followRotation_) transform()->SetRotation(skeletonTransform->rotation() + r);
 }
 
 namespace {

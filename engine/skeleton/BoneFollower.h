@@ -22,7 +22,7 @@ public:
     bool SetBone(SkeletonAnimation* target, std::string_view bone);
     bool SetPoint(SkeletonAnimation* target, std::string_view slot, std::string_view point);
 
-    bool followRotation = true;
+    bool followRotation_ = true;
 
     // A child object of the skeleton's object, named `objectName`, that follows the bone.
     static BoneFollower* Create(SkeletonAnimation& target, std::string objectName, std::string_view bone);

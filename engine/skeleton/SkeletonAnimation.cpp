@@ -21,11 +21,11 @@ void SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {
 void SkeletonAnimation::Advance(float seconds) {
     if (!skeleton_ || advancing_) return;
     advancing_ = true;
-    state_->Update(seconds * timeScale);
+    state_->Update(seconds * timeScale_);
     state_->Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();
     advancing_ = false;
-    UpdateComplete.Invoke(*this);
+    updateComplete_.Invoke(*this);
 }
 
 void SkeletonAnimation::OnEnable() {

@@ -3,7 +3,7 @@
 // frame in the engine's skeleton phase (after LateUpdate and the tweens, before rendering), by the scaled
 // frame time times its own time scale. The pose is in the object's local space.
 //
-// Notifications of the animation state (events, completions) are raised inside that advance; UpdateComplete
+// Notifications of the animation state (events, completions) are raised inside that advance; updateComplete_
 // follows once the new pose and its world transforms are ready. Without data (a skeleton that failed to load)
 // the component stays inert: skeleton() and state() are null.
 
@@ -27,12 +27,12 @@ public:
     AnimationState* state() { return state_.get(); }
     const AnimationState* state() const { return state_.get(); }
 
-    float timeScale = 1;
+    float timeScale_ = 1;
     float zSpacing = 0;  // depth between consecutive slots of the draw order, for the mesh
 
-    Event<SkeletonAnimation&> UpdateComplete;
+    Event<SkeletonAnimation&> updateComplete_;
 
-    // One step: the state by seconds x timeScale, the pose applied, world transforms, then UpdateComplete.
+    // One step: the state by seconds x timeScale_, the pose applied, world transforms, then updateComplete_.
     void Advance(float seconds);
 
     void OnEnable() override;

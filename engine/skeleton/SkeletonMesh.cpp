@@ -54,9 +54,9 @@ float SignedArea(const std::vector<Vector2>& points) {
 }  // namespace
 
 void SkeletonMesh::Build(const Skeleton& skeleton, float zSpacing) {
-    vertices.clear();
-    indices.clear();
-    batches.clear();
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
     const auto& order = skeleton.DrawOrder();
     for (std::size_t place = 0; place < order.size(); ++place) {
         const Slot& slot = skeleton.Slots()[static_cast<std::size_t>(order[place])];
@@ -103,10 +103,10 @@ void SkeletonMesh::AddRegion(const Bone& bone, const RegionAttachment& region, C
 
 void SkeletonMesh::AddOutline(const Bone& bone, const AttachmentTransform& local, Color color, float z, bool convex,
                               const std::string& texture) {
-    auto first = static_cast<std::uint32_t>(vertices.size());
+    auto first = static_cast<std::uint32_t>(vertices_.size());
     for (std::size_t i = 0; i < outline_.size(); ++i) {
         Vector2 p = bone.LocalToWorld(local.Apply(outline_[i]));
-        vertices.push_back({{p.x, p.y, z}, color, uvs_[i]});
+        vertices_.push_back({{p.x, p.y, z}, color, uvs_[i]});
     }
     auto n = static_cast<std::uint32_t>(outline_.size());
     if (convex) {
@@ -137,9 +137,9 @@ void SkeletonMesh::AddOutline(const Bone& bone, const AttachmentTransform& local
 }
 
 void SkeletonMesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, const std::string& texture) {
-    if (batches.empty() || batches.back().texture != texture) batches.push_back({texture, indices.size(), 0});
-    indices.insert(indices.end(), {a, b, c});
-    batches.back().indexCount += 3;
+    if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, indices_.size(), 0});
+    indices_.insert(indices_.end(), {a, b, c});
+    batches_.back().indexCount += 3;
 }
 
 }  // namespace engine::skeleton

@@ -34,9 +34,9 @@ public:
     // Empty slots, points and fully transparent slots add nothing.
     void Build(const Skeleton& skeleton, float zSpacing);
 
-    std::vector<SkeletonVertex> vertices;
-    std::vector<std::uint32_t> indices;  // three per triangle
-    std::vector<SkeletonMeshBatch> batches;
+    std::vector<SkeletonVertex> vertices_;
+    std::vector<std::uint32_t> indices_;  // three per triangle
+    std::vector<SkeletonMeshBatch> batches_;
 
 private:
     void AddShape(const Bone& bone, const ShapeAttachment& shape, Color tint, float z);

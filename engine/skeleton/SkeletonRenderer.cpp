@@ -25,12 +25,12 @@ void SkeletonRenderer::Draw(RenderContext& context) {
     for (const Run& run : runs_) {
         int base = context.draw.Begin(run.texture, blendMode()) - static_cast<int>(run.firstVertex);
         for (std::uint32_t i = run.firstVertex; i <= run.lastVertex; ++i) {
-            const SkeletonVertex& v = mesh_.vertices[i];
+            const SkeletonVertex& v = mesh_.vertices_[i];
             context.draw.AddVertex(toScreen.Apply({v.position.x, v.position.y}), Color32::From(v.color * tint),
                                    run.texture ? v.uv : Vector2{});
         }
         for (std::size_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
-            const auto* t = &mesh_.indices[i];
+            const auto* t = &mesh_.indices_[i];
             auto at = [base](std::uint32_t index) { return base + static_cast<int>(index); };
             context.draw.AddTriangle(at(t[0]), at(t[1]), at(t[2]));
         }
@@ -40,7 +40,7 @@ void SkeletonRenderer::Draw(RenderContext& context) {
 void SkeletonRenderer::Rebuild(const Skeleton& skeleton, float zSpacing) {
     mesh_.Build(skeleton, zSpacing);
     runs_.clear();
-    for (const SkeletonMeshBatch& batch : mesh_.batches) AddRuns(batch);
+    for (const SkeletonMeshBatch& batch : mesh_.batches_) AddRuns(batch);
     // Back to front: higher depth first. Usually already so (every depth equal, or zSpacing < 0 with no
     // extra offsets), which the check keeps free.
     auto behind = [](const Run& a, const Run& b) { return a.z != b.z ? a.z > b.z : a.place < b.place; };
@@ -51,8 +51,8 @@ void SkeletonRenderer::Rebuild(const Skeleton& skeleton, float zSpacing) {
 void SkeletonRenderer::AddRuns(const SkeletonMeshBatch& batch) {
     const Texture* texture = TextureFor(batch.texture);
     for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
-        const auto* t = &mesh_.indices[i];
-        float z = mesh_.vertices[t[0]].position.z;
+        const auto* t = &mesh_.indices_[i];
+        float z = mesh_.vertices_[t[0]].position.z;
         auto [lo, hi] = std::minmax({t[0], t[1], t[2]});
         if (runs_.empty() || runs_.back().z != z || runs_.back().texture != texture) {
             runs_.push_back({z, runs_.size(), texture, i, 0, lo, hi});

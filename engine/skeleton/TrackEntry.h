@@ -29,26 +29,26 @@ public:
     const Animation& GetAnimation() const { return *animation_; }
     int TrackIndex() const { return track_; }
 
-    bool loop = false;
-    float timeScale = 1;       // times the state's; 0 holds the entry still
-    float trackTime = 0;       // seconds played since it became current, scaled; keeps growing after the end
-    float animationStart = 0;  // the part of the animation played (and looped)
-    float animationEnd = 0;    // the animation's duration unless changed
-    float mixDuration = 0;     // crossfade from the entry it replaces, in its own track time
-    float delay = 0;           // queued: the previous entry's track time at which this one takes over
+    bool loop_ = false;
+    float timeScale_ = 1;       // times the state's; 0 holds the entry still
+    float trackTime_ = 0;       // seconds played since it became current, scaled; keeps growing after the end
+    float animationStart_ = 0;  // the part of the animation played (and looped)
+    float animationEnd_ = 0;    // the animation's duration unless changed
+    float mixDuration_ = 0;     // crossfade from the entry it replaces, in its own track time
+    float delay_ = 0;           // queued: the previous entry's track time at which this one takes over
 
     float MixTime() const { return mixTime_; }
-    // Where in the animation the entry is: wrapped while looping, else held at animationEnd.
+    // Where in the animation the entry is: wrapped while looping, else held at animationEnd_.
     float AnimationTime() const;
     // Track time at which a queued follower with no delay takes over: the end of the current loop.
     float PlayEnd() const;
-    bool IsComplete() const { return trackTime >= animationEnd - animationStart; }
+    bool IsComplete() const { return trackTime_ >= animationEnd_ - animationStart_; }
     const TrackEntry* MixingFrom() const { return mixingFrom_.get(); }
 
-    Event<TrackEntry&> OnStart;
-    Event<TrackEntry&> OnEnd;
-    Event<TrackEntry&> OnComplete;
-    Event<TrackEntry&, const SkeletonEvent&> OnEvent;
+    Event<TrackEntry&> onStart_;
+    Event<TrackEntry&> onEnd_;
+    Event<TrackEntry&> onComplete_;
+    Event<TrackEntry&, const SkeletonEvent&> onEvent_;
 
 private:
     friend class AnimationState;

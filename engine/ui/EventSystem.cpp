@@ -132,7 +132,7 @@ void EventSystem::Move(PointerState& s, PointerEventData& data) {
 
 void EventSystem::UpdateDrag(PointerState& s, PointerEventData& data) {
     if (!s.drag) return;
-    float threshold = static_cast<float>(pixelDragThreshold);
+    float threshold = static_cast<float>(pixelDragThreshold_);
     if (!s.dragging && (data.position - s.pressPosition).SqrMagnitude() >= threshold * threshold) {
         Execute<IBeginDragHandler>(s.drag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         s.dragging = data.dragging = true;

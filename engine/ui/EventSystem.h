@@ -6,7 +6,7 @@
 // order, then depth-first sibling order: the last drawn), skipping inactive elements, graphics that are
 // not raycast targets, points outside a mask above, and branches whose canvas group does not block
 // raycasts. Down, up and click go to the first handler from the hit element upwards; a pointer that moves
-// pixelDragThreshold pixels from its press starts a drag on the drag handler above the pressed element,
+// pixelDragThreshold_ pixels from its press starts a drag on the drag handler above the pressed element,
 // which takes the press (and its click) from another handler. Enter and exit go to every element the
 // pointer comes onto or leaves, up to the parent the old and new elements share.
 
@@ -33,7 +33,7 @@ class EventSystem : public Behaviour {
 public:
     static EventSystem* current() { return current_.get(); }
     // Pixels a pointer must travel before a press becomes a drag.
-    int pixelDragThreshold = 10;
+    int pixelDragThreshold_ = 10;
 
     void PushPointerEvent(const PointerEvent& event) { queue_.push_back(event); }
     // Escape on desktop, the back key on Android; fed every frame.

@@ -34,7 +34,7 @@ void AIControl::InitData() {
     _mTrans = transform();
     _parent = GetComponent<NpcControl>();
     currentTask = TaskIndex::None;
-    mHasLevel = false;
+    hasLevel_ = false;
     LoadLevelRecord();
     mDelayThink = -1;
 }
@@ -52,7 +52,7 @@ void AIControl::LoadLevelRecord() {
 
 void AIControl::SetLevel(const ConfigAIRecord& record) {
     aiParam = record;
-    mHasLevel = true;
+    hasLevel_ = true;
 }
 
 // --- tasks ---
@@ -62,12 +62,12 @@ void AIControl::ForceExecuteState(BasicState* state) {
 }
 
 void AIControl::ExecuteState(BasicState* state, float delay) {
-    mChangeStateRoutine = StartRoutine(ChangeStateLater(state, delay));
+    changeStateRoutine_ = StartRoutine(ChangeStateLater(state, delay));
 }
 
 void AIControl::CancelPendingState() {
     if (!isChangingState) return;
-    StopRoutine(mChangeStateRoutine);
+    StopRoutine(changeStateRoutine_);
     isChangingState = false;
 }
 
@@ -96,7 +96,7 @@ float AIControl::GetOpDistance() const {
 
 bool AIControl::Blocked(bool pending) const {
     // Without a level record there is nothing to think with.
-    return !_parent || !mHasLevel || FighterBattle::Current().OnTutorial() || (pending && isChangingState);
+    return !_parent || !hasLevel_ || FighterBattle::Current().OnTutorial() || (pending && isChangingState);
 }
 
 void AIControl::ActAfterDelay(BasicState* state) {
@@ -243,7 +243,7 @@ void AIControl::CounterThinging() {
 }
 
 bool AIControl::NormalMoveThinging() {
-    if (!_parent || !mHasLevel) return false;
+    if (!_parent || !hasLevel_) return false;
     if (_parent->normalSkillState->CanEnterState() && engine::Random::Range(0, 10000) % 100 < kRepeatSkillBelow)
         return true;
     EndCurrentTask();

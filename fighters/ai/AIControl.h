@@ -51,14 +51,14 @@ public:
     NpcControl* Fighter() const { return _parent; }
     // A brain without a level record (no table at set-up) never thinks.
     void SetLevel(const ConfigAIRecord& record);
-    bool HasLevel() const { return mHasLevel; }
+    bool HasLevel() const { return hasLevel_; }
 
     NpcControl* _parent = nullptr;
     engine::Ref<engine::Transform> _mTrans;
     ConfigAIRecord aiParam;
     TaskIndex currentTask = TaskIndex::None;
     bool isChangingState = false;
-    engine::RoutineHandle mChangeStateRoutine;
+    engine::RoutineHandle changeStateRoutine_;
     // Set by nothing: the fighter's alert hook is empty.
     bool alertNormalMove = false;
     bool alertUltimateMove = false;
@@ -68,7 +68,7 @@ public:
     float mDelayThink = -1;
 
 private:
-    bool mHasLevel = false;
+    bool hasLevel_ = false;
     static constexpr float kFarAway = 1e9f;
 
     // The tutorial (or a missing level record) keeps the brain still; a pending change holds it too where

@@ -69,12 +69,12 @@ void NPCNormalSkillState::CheckNextState() {
 }
 
 void NPCNormalSkillState::ResetSkill() {
-    mLeftHand = !mLeftHand;
+    leftHand_ = !leftHand_;
     if (stateData) _parent->SetKI(_parent->KI() - stateData->kiCost);
     _parent->ForceFacingEnemy();
     PlaySound(SoundIndex::NORMAL_SKILL);
     Play(AnimationIndex::IDLE, false);
-    Play(mLeftHand ? AnimationIndex::NORMAL_SKILL_0 : AnimationIndex::NORMAL_SKILL_1, false);
+    Play(leftHand_ ? AnimationIndex::NORMAL_SKILL_0 : AnimationIndex::NORMAL_SKILL_1, false);
     isSpawnParticle = isSpawnProjectile = false;
     _runStateTime = 0;
 }

@@ -79,7 +79,7 @@ public:
     void ResetSkill();
 
 private:
-    bool mLeftHand = false;
+    bool leftHand_ = false;
 };
 
 class NPCSuperSkillState : public WithBrain<CharacterSuperSkillState> {

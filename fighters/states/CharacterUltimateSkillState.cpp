@@ -31,7 +31,7 @@ void CharacterUltimateSkillState::LoadData() {
 bool CharacterUltimateSkillState::CanEnterState() { return stateData && _parent->KI() >= stateData->kiCost; }
 
 void CharacterUltimateSkillState::EnterState() {
-    ++mStay;
+    ++stay_;
     _parent->ForceFacingEnemy();
     if (stateData && !_parent->IsAssist()) _parent->SetKI(_parent->KI() - stateData->kiCost);
     PlaySound(SoundIndex::FINAL_SKILL_CHARGE);
@@ -63,9 +63,9 @@ void CharacterUltimateSkillState::ScheduleEnergyBall() {
     if (isSpawnProjectile.empty()) return;
     float delay = stateData->prepareFx.empty() ? 0 : stateData->prepareFx.front().timeCreate;
     isSpawnProjectile[0] = true;
-    unsigned stay = mStay;
+    unsigned stay = stay_;
     _parent->StartRoutine(Corvane::Utility::CRDelayFunction(delay, [this, stay, delay] {
-        if (stay != mStay || _parent->currentState != this || !stateData || stateData->projectiles.empty()) return;
+        if (stay != stay_ || _parent->currentState != this || !stateData || stateData->projectiles.empty()) return;
         SpawnProjectile(0, stateData->projectiles.front().timeCreate - delay);
     }));
 }

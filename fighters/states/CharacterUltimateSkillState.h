@@ -50,5 +50,5 @@ protected:
     bool hitUltimateSkill = false;  // a beam struggle runs
     engine::Ref<BaseSkill> superSkill;
     // Counts the stays in this state, so a delayed spawn of an earlier stay does not act in a later one.
-    unsigned mStay = 0;
+    unsigned stay_ = 0;
 };

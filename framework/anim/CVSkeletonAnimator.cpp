@@ -22,11 +22,11 @@ void CVSkeletonAnimator::Awake() {
 void CVSkeletonAnimator::Start() {
     engine::skeleton::AnimationState* state = mAnimator ? mAnimator->state() : nullptr;
     if (!state) return;
-    onEvent_ = state->OnEvent.Subscribe([this](engine::skeleton::TrackEntry&, const engine::skeleton::SkeletonEvent& e) {
+    onEvent_ = state->onEvent_.Subscribe([this](engine::skeleton::TrackEntry&, const engine::skeleton::SkeletonEvent& e) {
         if (onAnimTriggerEvent.Count() == 0) return;
         onAnimTriggerEvent.Invoke(e.Name(), AnimEventArgs{e.intValue, e.floatValue, e.stringValue});
     });
-    onComplete_ = state->OnComplete.Subscribe([this](engine::skeleton::TrackEntry& entry) {
+    onComplete_ = state->onComplete_.Subscribe([this](engine::skeleton::TrackEntry& entry) {
         onAnimCompleteCallback.Invoke(entry.GetAnimation().name);
     });
 }
@@ -35,9 +35,9 @@ float CVSkeletonAnimator::normalizedTime() const {
     const engine::skeleton::AnimationState* state = mAnimator ? mAnimator->state() : nullptr;
     auto entry = state ? state->GetCurrent(0) : nullptr;
     if (!entry) return 0;
-    float span = entry->animationEnd - entry->animationStart;
+    float span = entry->animationEnd_ - entry->animationStart_;
     if (span <= 0) return 0;
-    return (entry->loop ? std::fmod(entry->trackTime, span) : entry->trackTime) / span;
+    return (entry->loop_ ? std::fmod(entry->trackTime_, span) : entry->trackTime_) / span;
 }
 
 void CVSkeletonAnimator::SetStatus(bool value) {
@@ -51,14 +51,14 @@ void CVSkeletonAnimator::SetPlaySpeed(float value) {
 }
 
 void CVSkeletonAnimator::ApplyTimeScale() {
-    if (mAnimator) mAnimator->timeScale = isDisable ? 0 : _playSpeed;
+    if (mAnimator) mAnimator->timeScale_ = isDisable ? 0 : _playSpeed;
 }
 
 void CVSkeletonAnimator::Play(std::string_view animationName, bool loop, bool /*force*/) {
     engine::skeleton::AnimationState* state = mAnimator ? mAnimator->state() : nullptr;
     if (!state) return;
     auto current = state->GetCurrent(0);
-    if (current && current->GetAnimation().name == animationName && current->loop == loop) return;
+    if (current && current->GetAnimation().name == animationName && current->loop_ == loop) return;
     if (!state->Data().FindAnimation(animationName)) {
         if (reportedNames_.emplace(animationName).second) engine::Log::Error("Skeleton animation not found");
         return;

@@ -10,7 +10,7 @@ void CVSkeletonDrawOrderLink::Awake() {
     mAnimator = GetComponent<SkeletonAnimation>();
     if (!mAnimator || !mAnimator->valid()) return;
     mSlotMapping.assign(mAnimator->skeleton()->Slots().size(), {});
-    onUpdate_ = mAnimator->UpdateComplete.Subscribe([this](SkeletonAnimation&) { UpdateDrawOrder(); });
+    onUpdate_ = mAnimator->updateComplete_.Subscribe([this](SkeletonAnimation&) { UpdateDrawOrder(); });
 }
 
 void CVSkeletonDrawOrderLink::LinkTo(const std::vector<SkeletonAnimation*>& others) {

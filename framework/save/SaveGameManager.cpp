@@ -125,31 +125,31 @@ std::string_view SaveGameManager::NoticeText(Notice notice) {
 void SaveGameManager::ClearRegistries() {
     mMandatory.clear();
     mOptional.clear();
-    mSavingOff = false;
-    mFailedWrites = 0;
-    mRetryAt = 0;
-    mRaised.clear();
-    mPending.clear();
-    mLogged.clear();
+    savingOff_ = false;
+    failedWrites_ = 0;
+    retryAt_ = 0;
+    raised_.clear();
+    pending_.clear();
+    logged_.clear();
 }
 
 void SaveGameManager::DeliverNotices(const std::function<bool(Notice)>& show) {
     std::vector<Notice> waiting;
-    for (Notice notice : mPending) {
+    for (Notice notice : pending_) {
         if (show && show(notice)) continue;
-        if (!Contains(mLogged, notice)) {
+        if (!Contains(logged_, notice)) {
             engine::Log::Info("{}", NoticeText(notice));
-            mLogged.push_back(notice);
+            logged_.push_back(notice);
         }
         waiting.push_back(notice);
     }
-    mPending = std::move(waiting);
+    pending_ = std::move(waiting);
 }
 
 void SaveGameManager::Raise(Notice notice) {
-    if (Contains(mRaised, notice)) return;
-    mRaised.push_back(notice);
-    mPending.push_back(notice);
+    if (Contains(raised_, notice)) return;
+    raised_.push_back(notice);
+    pending_.push_back(notice);
 }
 
 const std::string* SaveGameManager::LoadGameDictionary::Find(std::string_view name) const {
@@ -263,35 +263,35 @@ bool SaveGameManager::KeepAsideIfUnusable(const Examined& file, const std::strin
 }
 
 void SaveGameManager::TurnSavingOff() {
-    if (mSavingOff) return;
-    mSavingOff = true;
+    if (savingOff_) return;
+    savingOff_ = true;
     engine::Log::Error("Saving is off for this run");
     Raise(Notice::SavingOff);
 }
 
 // One log line and one notice for a run of failures; the waits between tries grow to minutes.
 bool SaveGameManager::WriteFailed(const std::string& error) {
-    if (mFailedWrites == 0) {
+    if (failedWrites_ == 0) {
         engine::Log::Error("Save write failed: {}", error);
         Raise(Notice::CannotWrite);
     }
-    mFailedWrites = std::min(mFailedWrites + 1, kLongestBackoffStep);
-    double wait = std::min(kFirstRetrySeconds * std::pow(2.0, mFailedWrites - 1), kLongestRetrySeconds);
-    mRetryAt = engine::Time::realtimeSinceStartupAsDouble() + wait;
+    failedWrites_ = std::min(failedWrites_ + 1, kLongestBackoffStep);
+    double wait = std::min(kFirstRetrySeconds * std::pow(2.0, failedWrites_ - 1), kLongestRetrySeconds);
+    retryAt_ = engine::Time::realtimeSinceStartupAsDouble() + wait;
     return false;
 }
 
 void SaveGameManager::WriteSucceeded() {
-    if (mFailedWrites > 0) engine::Log::Info("Save written again");
-    mFailedWrites = 0;
-    mRetryAt = 0;
+    if (failedWrites_ > 0) engine::Log::Info("Save written again");
+    failedWrites_ = 0;
+    retryAt_ = 0;
 }
 
 // Written under a fresh name beside the file and renamed over it, so a stop at any point leaves the old file
 // or the new one. Only a file that decodes becomes the backup, and a file that cannot be used is kept aside
 // before anything takes its name.
 bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<std::uint8_t> data, bool hasBackup) {
-    if (mSavingOff || engine::Time::realtimeSinceStartupAsDouble() < mRetryAt) return false;
+    if (savingOff_ || engine::Time::realtimeSinceStartupAsDouble() < retryAt_) return false;
     const std::string folder = Utility::GetSavePath();
     const std::string target = folder + fileName;
     const Examined current = Examine(target);
@@ -305,10 +305,10 @@ bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<std::u
         DurableFile::RemoveQuietly(temporary);
         return WriteFailed(error);
     }
-    if (mStopAfter == WriteStep::AfterTemporaryFile) return false;
+    if (stopAfter_ == WriteStep::AfterTemporaryFile) return false;
     if (hasBackup && targetUsable && !DurableFile::Rename(target, folder + "_" + fileName, error))
         engine::Log::Error("Save backup failed: {}", error);
-    if (mStopAfter == WriteStep::AfterBackupRotation) return false;
+    if (stopAfter_ == WriteStep::AfterBackupRotation) return false;
     if (!DurableFile::Rename(temporary, target, error)) {
         DurableFile::RemoveQuietly(temporary);
         return WriteFailed(error);

@@ -69,17 +69,17 @@ public:
 
     // Hands each pending notice to show; one that show could not tell (false) is logged once and stays pending.
     void DeliverNotices(const std::function<bool(Notice)>& show);
-    const std::vector<Notice>& PendingNotices() const { return mPending; }
+    const std::vector<Notice>& PendingNotices() const { return pending_; }
     // Set when a file that cannot be read could not be kept aside: nothing is written for the rest of the run.
-    bool IsSavingOff() const { return mSavingOff; }
+    bool IsSavingOff() const { return savingOff_; }
     // The next save is tried at once, whatever the wait after failed writes (the last save before quitting).
-    void ClearRetryWait() { mRetryAt = 0; }
+    void ClearRetryWait() { retryAt_ = 0; }
 
     // Tests start from empty registries and a fresh run.
     void ClearRegistries();
     // Tests stop a write at one step, as if the process died there.
     enum class WriteStep { None, AfterTemporaryFile, AfterBackupRotation };
-    void SetWriteStopForTests(WriteStep step) { mStopAfter = step; }
+    void SetWriteStopForTests(WriteStep step) { stopAfter_ = step; }
 
 private:
     void SaveRegistry(SaveGameDictionary& registry, const std::string& fileName, bool hasBackup);
@@ -105,13 +105,13 @@ private:
 
     SaveGameDictionary mMandatory;
     SaveGameDictionary mOptional;
-    WriteStep mStopAfter = WriteStep::None;
-    bool mSavingOff = false;
-    int mFailedWrites = 0;
-    double mRetryAt = 0;
-    std::vector<Notice> mRaised;
-    std::vector<Notice> mPending;
-    std::vector<Notice> mLogged;
+    WriteStep stopAfter_ = WriteStep::None;
+    bool savingOff_ = false;
+    int failedWrites_ = 0;
+    double retryAt_ = 0;
+    std::vector<Notice> raised_;
+    std::vector<Notice> pending_;
+    std::vector<Notice> logged_;
 };
 
 }  // namespace Corvane

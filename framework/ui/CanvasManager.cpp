@@ -38,12 +38,12 @@ void CanvasManager::Awake() {
     _UICanvas = canvas ? canvas : gameObject()->AddComponent<engine::ui::Canvas>();
     _UIRectTrans = MakeFullScreen("UI", transform());
     _AdsRectTrans = MakeFullScreen("Ads", transform());
-    for (int i = 0; i < kUILayerCount; ++i) mLayers[static_cast<std::size_t>(i)] = MakeFullScreen(kLayerNames[i], _UIRectTrans->transform());
-    mLoading = engine::CreateGameObject("Loading", transform());
-    mLoading->SetActive(false);
+    for (int i = 0; i < kUILayerCount; ++i) layers_[static_cast<std::size_t>(i)] = MakeFullScreen(kLayerNames[i], _UIRectTrans->transform());
+    loading_ = engine::CreateGameObject("Loading", transform());
+    loading_->SetActive(false);
 }
 
-engine::ui::RectTransform* CanvasManager::LayerContainer(eUILayer layer) const { return mLayers[Index(layer)].get(); }
+engine::ui::RectTransform* CanvasManager::LayerContainer(eUILayer layer) const { return layers_[Index(layer)].get(); }
 
 CanvasManager::MenuList& CanvasManager::OpenList(eUILayer layer) {
     MenuList& list = OpenedUIStack[Index(layer)];
@@ -57,7 +57,7 @@ BaseUIMenu* CanvasManager::Init(const std::string& dataPath, const std::string& 
 }
 
 bool CanvasManager::IsReady() const {
-    if (mLoading && _UICanvas && _UIRectTrans && _AdsRectTrans) return true;
+    if (loading_ && _UICanvas && _UIRectTrans && _AdsRectTrans) return true;
     engine::Log::Error("Menu stack used before it was set up");
     return false;
 }
@@ -67,7 +67,7 @@ bool CanvasManager::HasMenu(const std::string& identifier) const {
 }
 
 BaseUIMenu* CanvasManager::MakeMenu(const std::string& identifier) {
-    engine::GameObject* made = engine::Instantiate(DefaultDataPath + identifier, mLoading->transform());
+    engine::GameObject* made = engine::Instantiate(DefaultDataPath + identifier, loading_->transform());
     if (!made) return nullptr;
     auto* menu = made->GetComponent<BaseUIMenu>();
     if (!menu) {
@@ -175,7 +175,7 @@ void CanvasManager::SetRenderCamera(engine::Camera* newCamera) {
 
 void CanvasManager::Update() {
     auto* events = engine::ui::EventSystem::current();
-    if (!mHasFocus || !events || !events->IsBackKeyHeld()) return;
+    if (!hasFocus_ || !events || !events->IsBackKeyHeld()) return;
     float now = engine::Time::unscaledTime();
     if (now <= mLastBackeyTime) return;
     mLastBackeyTime = now + kBackKeyRepeatSeconds;

@@ -63,7 +63,7 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnApplicationFocus(bool focused) override { mHasFocus = focused; }
+    void OnApplicationFocus(bool focused) override { hasFocus_ = focused; }
 
 private:
     using MenuList = std::vector<engine::Ref<BaseUIMenu>>;
@@ -77,13 +77,13 @@ private:
     engine::Ref<engine::ui::Canvas> _UICanvas;
     engine::Ref<engine::ui::RectTransform> _UIRectTrans;
     engine::Ref<engine::ui::RectTransform> _AdsRectTrans;
-    std::array<engine::Ref<engine::ui::RectTransform>, kUILayerCount> mLayers;
+    std::array<engine::Ref<engine::ui::RectTransform>, kUILayerCount> layers_;
     // Where new instances wait, inactive, until their first push activates them.
-    engine::Ref<engine::GameObject> mLoading;
+    engine::Ref<engine::GameObject> loading_;
     std::map<std::string, MenuList> UICached;
     std::array<MenuList, kUILayerCount> OpenedUIStack;
     float mLastBackeyTime = 0;
-    bool mHasFocus = true;
+    bool hasFocus_ = true;
 };
 
 }  // namespace Corvane::UI

@@ -17,29 +17,29 @@ std::string FPSDisplay::Label(float smoothedSeconds) {
 
 void FPSDisplay::Awake() {
     auto* holder = engine::CreateGameObject("FPS", transform());
-    mCanvas = holder->AddComponent<engine::ui::Canvas>();
-    mCanvas->sortingOrder = kSortingOrder;
+    canvas_ = holder->AddComponent<engine::ui::Canvas>();
+    canvas_->sortingOrder = kSortingOrder;
     auto* label = engine::CreateGameObject("Label", holder->transform());
     auto* rt = engine::ui::RectTransform::Ensure(label);
     rt->anchorMin = {0, 1};
     rt->anchorMax = {1, 1};
     rt->pivot = {0, 1};
-    mText = label->AddComponent<engine::ui::Text>();
-    mText->color = engine::Color::White();
-    mText->alignment = engine::ui::TextAnchor::UpperLeft;
-    mText->raycastTarget = false;
-    mText->supportRichText = false;
+    text_ = label->AddComponent<engine::ui::Text>();
+    text_->color = engine::Color::White();
+    text_->alignment = engine::ui::TextAnchor::UpperLeft;
+    text_->raycastTarget = false;
+    text_->supportRichText = false;
 }
 
 void FPSDisplay::Update() {
-    mSmoothed += (engine::Time::unscaledDeltaTime() - mSmoothed) * 0.1f;
-    if (!mText || !mCanvas) return;
-    float strip = static_cast<float>(engine::Screen::height()) * 0.02f / mCanvas->scaleFactor();
-    auto* rt = engine::ui::RectTransform::Ensure(mText->gameObject());
+    smoothed_ += (engine::Time::unscaledDeltaTime() - smoothed_) * 0.1f;
+    if (!text_ || !canvas_) return;
+    float strip = static_cast<float>(engine::Screen::height()) * 0.02f / canvas_->scaleFactor();
+    auto* rt = engine::ui::RectTransform::Ensure(text_->gameObject());
     rt->sizeDelta = {0, strip};
     rt->SetAnchoredPosition({0, 0});
-    mText->fontSize = engine::Mathf::RoundToInt(strip);
-    mText->text = Label(mSmoothed);
+    text_->fontSize = engine::Mathf::RoundToInt(strip);
+    text_->text = Label(smoothed_);
 }
 
 }  // namespace Corvane::UI

@@ -16,16 +16,16 @@ public:
 
     // "{ms:0.0} ms ({fps:0.} fps)" of the smoothed frame time.
     static std::string Label(float smoothedSeconds);
-    float SmoothedFrameTime() const { return mSmoothed; }
-    engine::ui::Text* LabelText() const { return mText.get(); }
+    float SmoothedFrameTime() const { return smoothed_; }
+    engine::ui::Text* LabelText() const { return text_.get(); }
 
     void Awake() override;
     void Update() override;
 
 private:
-    engine::Ref<engine::ui::Text> mText;
-    engine::Ref<engine::ui::Canvas> mCanvas;
-    float mSmoothed = 0;
+    engine::Ref<engine::ui::Text> text_;
+    engine::Ref<engine::ui::Canvas> canvas_;
+    float smoothed_ = 0;
 };
 
 }  // namespace Corvane::UI

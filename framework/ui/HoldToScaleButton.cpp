@@ -5,33 +5,33 @@
 namespace Corvane::UI {
 
 void HoldToScaleButton::Awake() {
-    mOriginalScale = transform()->localScale();
+    originalScale_ = transform()->localScale();
     mButton = GetComponent<engine::ui::Button>();
 }
 
-void HoldToScaleButton::Restore() { transform()->SetLocalScale(mOriginalScale); }
+void HoldToScaleButton::Restore() { transform()->SetLocalScale(originalScale_); }
 
 void HoldToScaleButton::OnDisable() {
-    mHolding = false;
+    holding_ = false;
     Restore();
 }
 
 void HoldToScaleButton::OnPointerDown(const engine::ui::PointerEventData&) {
-    mHolding = mButton && mButton->IsInteractable();
-    if (mHolding) transform()->SetLocalScale(ScaleValue);
+    holding_ = mButton && mButton->IsInteractable();
+    if (holding_) transform()->SetLocalScale(ScaleValue);
 }
 
 void HoldToScaleButton::OnPointerUp(const engine::ui::PointerEventData&) {
-    mHolding = false;
+    holding_ = false;
     Restore();
 }
 
 void HoldToScaleButton::OnPointerEnter(const engine::ui::PointerEventData&) {
-    if (mHolding) transform()->SetLocalScale(ScaleValue);
+    if (holding_) transform()->SetLocalScale(ScaleValue);
 }
 
 void HoldToScaleButton::OnPointerExit(const engine::ui::PointerEventData&) {
-    if (mHolding) Restore();
+    if (holding_) Restore();
 }
 
 }  // namespace Corvane::UI

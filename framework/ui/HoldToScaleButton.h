@@ -17,7 +17,7 @@ public:
     // An absolute scale.
     engine::Vector3 ScaleValue{1.2f, 1.2f, 1.2f};
 
-    bool IsHolding() const { return mHolding; }
+    bool IsHolding() const { return holding_; }
 
     void Awake() override;
     void OnDisable() override;
@@ -29,9 +29,9 @@ public:
 private:
     void Restore();
 
-    engine::Vector3 mOriginalScale = engine::Vector3::one();
+    engine::Vector3 originalScale_ = engine::Vector3::one();
     engine::Ref<engine::ui::Button> mButton;
-    bool mHolding = false;
+    bool holding_ = false;
 };
 
 }  // namespace Corvane::UI

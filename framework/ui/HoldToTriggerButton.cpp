@@ -5,15 +5,15 @@
 namespace Corvane::UI {
 
 void HoldToTriggerButton::OnPointerDown(const engine::ui::PointerEventData&) {
-    mHoldTime = 0;
-    mHolding = mButton && mButton->IsInteractable();
+    holdTime_ = 0;
+    holding_ = mButton && mButton->IsInteractable();
 }
 
 void HoldToTriggerButton::Update() {
-    if (!mHolding || !mButton || !mButton->IsInteractable()) return;
-    mHoldTime += engine::Time::deltaTime();
-    if (mHoldTime < RateTime) return;
-    mHoldTime -= RateTime;
+    if (!holding_ || !mButton || !mButton->IsInteractable()) return;
+    holdTime_ += engine::Time::deltaTime();
+    if (holdTime_ < RateTime) return;
+    holdTime_ -= RateTime;
     mButton->onClick.Invoke();
 }
 

@@ -13,17 +13,17 @@ class HoldToTriggerButton : public engine::Behaviour, public engine::ui::IPointe
 public:
     float RateTime = 0.15f;
 
-    bool IsHolding() const { return mHolding; }
+    bool IsHolding() const { return holding_; }
 
     void Awake() override { mButton = GetComponent<engine::ui::Button>(); }
     void Update() override;
     void OnPointerDown(const engine::ui::PointerEventData& data) override;
-    void OnPointerUp(const engine::ui::PointerEventData&) override { mHolding = false; }
+    void OnPointerUp(const engine::ui::PointerEventData&) override { holding_ = false; }
 
 private:
     engine::Ref<engine::ui::Button> mButton;
-    float mHoldTime = 0;
-    bool mHolding = false;
+    float holdTime_ = 0;
+    bool holding_ = false;
 };
 
 }  // namespace Corvane::UI

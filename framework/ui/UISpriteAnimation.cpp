@@ -9,16 +9,16 @@ namespace Corvane::UI {
 
 void UISpriteAnimation::Awake() {
     if (SwapDelay <= 0.01f) SwapDelay = 0.1f;
-    mImage = GetComponent<engine::ui::Image>();
+    image_ = GetComponent<engine::ui::Image>();
     Show(mCurrentIndex);
 }
 
-void UISpriteAnimation::OnEnable() { mOffset = engine::Random::Range(0, static_cast<int>(SpriteList.size())); }
+void UISpriteAnimation::OnEnable() { offset_ = engine::Random::Range(0, static_cast<int>(SpriteList.size())); }
 
 void UISpriteAnimation::Update() {
     int count = static_cast<int>(SpriteList.size());
     if (count == 0) return;
-    int step = engine::Mathf::RoundToInt(engine::Time::time() / SwapDelay) + mOffset;
+    int step = engine::Mathf::RoundToInt(engine::Time::time() / SwapDelay) + offset_;
     int index = ((step % count) + count) % count;
     if (index == mCurrentIndex) return;
     mCurrentIndex = index;
@@ -26,8 +26,8 @@ void UISpriteAnimation::Update() {
 }
 
 void UISpriteAnimation::Show(int index) {
-    if (!mImage || index < 0 || index >= static_cast<int>(SpriteList.size())) return;
-    mImage->sprite = SpriteList[static_cast<std::size_t>(index)];
+    if (!image_ || index < 0 || index >= static_cast<int>(SpriteList.size())) return;
+    image_->sprite = SpriteList[static_cast<std::size_t>(index)];
 }
 
 }  // namespace Corvane::UI

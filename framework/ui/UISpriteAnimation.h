@@ -25,9 +25,9 @@ public:
 private:
     void Show(int index);
 
-    engine::Ref<engine::ui::Image> mImage;
+    engine::Ref<engine::ui::Image> image_;
     int mCurrentIndex = 0;
-    int mOffset = 0;
+    int offset_ = 0;
 };
 
 }  // namespace Corvane::UI

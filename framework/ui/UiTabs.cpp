@@ -17,7 +17,7 @@ void UiTabs::Choose(int index) {
     if (index < 0 || index >= static_cast<int>(tabs_.size()) || index == chosen_) return;
     chosen_ = index;
     Show();
-    onTabChosen.Invoke(index);
+    onTabChosen_.Invoke(index);
 }
 
 void UiTabs::Show() {

@@ -20,7 +20,7 @@ public:
     };
 
     // Reports the index of a newly chosen tab.
-    engine::Event<int> onTabChosen;
+    engine::Event<int> onTabChosen_;
 
     // Takes the tabs and listens to their clicks; the first is chosen, without a report.
     void Bind(std::vector<Tab> tabs);

@@ -26,7 +26,7 @@ const char* FetchFailureReasonName(FetchFailureReason reason);
 struct FetchInfo {
     FetchStatus status = FetchStatus::Success;
     FetchFailureReason reason = FetchFailureReason::Error;
-    double throttleEndTime = 0;  // seconds since 0001-01-01 UTC
+    double throttleEndTime_ = 0;  // seconds since 0001-01-01 UTC
 };
 
 using RemoteValue = std::variant<bool, std::int64_t>;

@@ -24,12 +24,12 @@ using AnalyticsRecord = std::vector<RecordedEvent>;
 class RecordingAttributionSdk : public IAttributionSdk {
 public:
     explicit RecordingAttributionSdk(std::shared_ptr<AnalyticsRecord> record) : record_(std::move(record)) {}
-    void Start(const std::string&, const std::string&) override { started = true; }
+    void Start(const std::string&, const std::string&) override { started_ = true; }
     std::string DeviceId() override { return "attribution-id"; }
-    void SetUninstallToken(const std::string& value) override { token = value; }
+    void SetUninstallToken(const std::string& value) override { token_ = value; }
     void SendEvent(const std::string& name, const EventParams& params) override { record_->push_back({"attribution", name, params}); }
-    bool started = false;
-    std::string token;
+    bool started_ = false;
+    std::string token_;
 
 private:
     std::shared_ptr<AnalyticsRecord> record_;
@@ -38,15 +38,15 @@ private:
 class RecordingAppEventsSdk : public IAppEventsSdk {
 public:
     explicit RecordingAppEventsSdk(std::shared_ptr<AnalyticsRecord> record) : record_(std::move(record)) {}
-    bool IsInitialized() override { return initialized; }
+    bool IsInitialized() override { return initialized_; }
     void Init(std::function<void()> done) override {
-        initialized = true;
+        initialized_ = true;
         if (done) done();
     }
-    void ActivateApp() override { ++activations; }
+    void ActivateApp() override { ++activations_; }
     void LogAppEvent(const std::string& name, const EventParams& params) override { record_->push_back({"app_events", name, params}); }
-    bool initialized = false;
-    int activations = 0;
+    bool initialized_ = false;
+    int activations_ = 0;
 
 private:
     std::shared_ptr<AnalyticsRecord> record_;
@@ -55,11 +55,11 @@ private:
 class RecordingBackendAnalyticsSdk : public IBackendAnalyticsSdk {
 public:
     explicit RecordingBackendAnalyticsSdk(std::shared_ptr<AnalyticsRecord> record) : record_(std::move(record)) {}
-    void SetUserId(const std::string& id) override { userId = id; }
-    void SetCollectionEnabled(bool enabled) override { collection = enabled; }
+    void SetUserId(const std::string& id) override { userId_ = id; }
+    void SetCollectionEnabled(bool enabled) override { collection_ = enabled; }
     void LogEvent(const std::string& name, const EventParams& params) override { record_->push_back({"backend_analytics", name, params}); }
-    std::string userId;
-    bool collection = false;
+    std::string userId_;
+    bool collection_ = false;
 
 private:
     std::shared_ptr<AnalyticsRecord> record_;
@@ -67,38 +67,38 @@ private:
 
 class ScriptedBackendSdk : public IBackendSdk {
 public:
-    void CheckDependencies(std::function<void(DependencyStatus)> done) override { pending.push_back(std::move(done)); }
+    void CheckDependencies(std::function<void(DependencyStatus)> done) override { pending_.push_back(std::move(done)); }
     // Answers the oldest check.
     void Answer(DependencyStatus status) {
-        if (pending.empty()) return;
-        auto done = std::move(pending.front());
-        pending.erase(pending.begin());
+        if (pending_.empty()) return;
+        auto done = std::move(pending_.front());
+        pending_.erase(pending_.begin());
         if (done) done(status);
     }
-    std::vector<std::function<void(DependencyStatus)>> pending;
+    std::vector<std::function<void(DependencyStatus)>> pending_;
 };
 
 class ScriptedRemoteConfigSdk : public IRemoteConfigSdk {
 public:
-    void SetDefaults(const std::map<std::string, RemoteValue>& values) override { defaults = values; }
-    void Fetch(std::function<void(FetchInfo)> done) override { pending.push_back(std::move(done)); }
-    void Activate() override { active = served; }
+    void SetDefaults(const std::map<std::string, RemoteValue>& values) override { defaults_ = values; }
+    void Fetch(std::function<void(FetchInfo)> done) override { pending_.push_back(std::move(done)); }
+    void Activate() override { active_ = served_; }
     bool GetBool(const std::string& key) override { return std::get<bool>(Value(key, RemoteValue{false})); }
     std::int64_t GetInt(const std::string& key) override { return std::get<std::int64_t>(Value(key, RemoteValue{std::int64_t{0}})); }
     // Completes the oldest fetch; on success the values are served.
     void Complete(FetchInfo info, std::map<std::string, RemoteValue> values = {}) {
-        if (pending.empty()) return;
-        if (info.status == FetchStatus::Success) served = std::move(values);
-        auto done = std::move(pending.front());
-        pending.erase(pending.begin());
+        if (pending_.empty()) return;
+        if (info.status == FetchStatus::Success) served_ = std::move(values);
+        auto done = std::move(pending_.front());
+        pending_.erase(pending_.begin());
         if (done) done(info);
     }
-    std::map<std::string, RemoteValue> defaults, served, active;
-    std::vector<std::function<void(FetchInfo)>> pending;
+    std::map<std::string, RemoteValue> defaults_, served_, active_;
+    std::vector<std::function<void(FetchInfo)>> pending_;
 
 private:
     RemoteValue Value(const std::string& key, RemoteValue fallback) const {
-        for (const auto* values : {&active, &defaults})
+        for (const auto* values : {&active_, &defaults_})
             if (auto it = values->find(key); it != values->end()) return it->second.index() == fallback.index() ? it->second : fallback;
         return fallback;
     }
@@ -107,10 +107,10 @@ private:
 class ScriptedMessagingSdk : public IMessagingSdk {
 public:
     void Subscribe(std::function<void(const std::string&)> token, std::function<void(const std::string&)> message) override {
-        onToken = std::move(token);
-        onMessage = std::move(message);
+        onToken_ = std::move(token);
+        onMessage_ = std::move(message);
     }
-    std::function<void(const std::string&)> onToken, onMessage;
+    std::function<void(const std::string&)> onToken_, onMessage_;
 };
 
 }  // namespace Corvane::Sdk

@@ -15,9 +15,9 @@ namespace {
 
 void BindScreen(const UI::UiLayoutView& view) {
     auto* screen = view.root()->AddComponent<TestAdScreen>();
-    screen->BodyButton = view.Get<engine::ui::Button>("Body");
-    screen->Title = view.Get<engine::ui::Text>("Body/Title");
-    screen->Countdown = view.Get<engine::ui::Text>("Body/Countdown");
+    screen->bodyButton_ = view.Get<engine::ui::Button>("Body");
+    screen->title_ = view.Get<engine::ui::Text>("Body/Title");
+    screen->countdown_ = view.Get<engine::ui::Text>("Body/Countdown");
     screen->CloseButton = view.Get<engine::ui::Button>("Close");
 }
 
@@ -37,10 +37,10 @@ void TestAdScreen::Begin(Script script) {
     script_ = std::move(script);
     elapsed_ = 0;
     closed_ = false;
-    if (Title) Title->text = script_.title;
+    if (title_) title_->text = script_.title;
     clicks_.clear();
     if (CloseButton) clicks_.push_back(CloseButton->onClick.Subscribe([this] { Close(); }));
-    if (BodyButton) clicks_.push_back(BodyButton->onClick.Subscribe([this] { RunOnce(script_.onClicked); }));
+    if (bodyButton_) clicks_.push_back(bodyButton_->onClick.Subscribe([this] { RunOnce(script_.onClicked); }));
     ShowCountdown();
 }
 
@@ -65,15 +65,15 @@ void TestAdScreen::Update() {
 }
 
 void TestAdScreen::ShowCountdown() {
-    if (!Countdown) return;
+    if (!countdown_) return;
     if (script_.rewardSecond && elapsed_ < *script_.rewardSecond)
-        Countdown->text = "Reward in " + std::to_string(WholeSecondsLeft(*script_.rewardSecond - elapsed_)) + " s";
+        countdown_->text = "Reward in " + std::to_string(WholeSecondsLeft(*script_.rewardSecond - elapsed_)) + " s";
     else if (script_.rewardSecond)
-        Countdown->text = "Reward earned";
+        countdown_->text = "Reward earned";
     else if (elapsed_ < script_.lengthSeconds)
-        Countdown->text = "Ends in " + std::to_string(WholeSecondsLeft(script_.lengthSeconds - elapsed_)) + " s";
+        countdown_->text = "Ends in " + std::to_string(WholeSecondsLeft(script_.lengthSeconds - elapsed_)) + " s";
     else
-        Countdown->text = "Ended";
+        countdown_->text = "Ended";
 }
 
 void TestAdScreen::Close() {

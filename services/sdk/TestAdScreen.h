@@ -32,10 +32,10 @@ public:
         std::function<void()> onRewarded, onEnded, onClosed, onClicked;
     };
 
-    engine::Ref<engine::ui::Text> Title;
-    engine::Ref<engine::ui::Text> Countdown;
+    engine::Ref<engine::ui::Text> title_;
+    engine::Ref<engine::ui::Text> countdown_;
     engine::Ref<engine::ui::Button> CloseButton;
-    engine::Ref<engine::ui::Button> BodyButton;
+    engine::Ref<engine::ui::Button> bodyButton_;
 
     TestAdScreen() { _UILayer = UI::eUILayer::AlwaysOnTop; }
     static void RegisterTemplate();

@@ -170,7 +170,7 @@ float LowestPoint(const std::shared_ptr<const SkeletonData>& data, const std::st
     SkeletonMesh mesh;
     mesh.Build(sk, 0);
     float lowest = 1e9f;
-    for (const auto& v : mesh.vertices) lowest = std::min(lowest, v.position.y);
+    for (const auto& v : mesh.vertices_) lowest = std::min(lowest, v.position.y);
     return lowest;
 }
 
@@ -221,8 +221,8 @@ TEST_F(SkeletonContent, LooksAndPowerLevelsAreSetUpFromAttachmentConfigs) {
         sk.UpdateWorldTransform();
         mesh.Build(sk, 0);
         float area = 0;
-        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            auto p = [&](std::size_t k) { return mesh.vertices[mesh.indices[i + k]].position; };
+        for (std::size_t i = 0; i < mesh.indices_.size(); i += 3) {
+            auto p = [&](std::size_t k) { return mesh.vertices_[mesh.indices_[i + k]].position; };
             area += 0.5f * std::fabs((p(1).x - p(0).x) * (p(2).y - p(0).y) - (p(1).y - p(0).y) * (p(2).x - p(0).x));
         }
         return area;

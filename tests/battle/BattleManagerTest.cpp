@@ -139,7 +139,7 @@ TEST_F(BattleManagerTest, SetUpClosesTheMenusPushesTheHudAndStartsAfterTheIntro)
     EXPECT_EQ(Npc()->CharacterId(), 1);
     EXPECT_LT(Player()->transform()->position().x, Npc()->transform()->position().x);
     EXPECT_TRUE(BattleCamera::I()->IsInitDone());
-    EXPECT_EQ(battle->currentMap->cameraRig.get(), BattleCamera::I()->transform());
+    EXPECT_EQ(battle->currentMap->cameraRig_.get(), BattleCamera::I()->transform());
     for (int id : {0, 2, 1, 4}) EXPECT_EQ(std::count(battle->remainFighters.begin(), battle->remainFighters.end(), id), 0) << id;
 
     // The intro counts scaled time: an interstitial's time scale 0 holds it.

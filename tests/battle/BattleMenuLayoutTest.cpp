@@ -104,17 +104,17 @@ TEST_F(BattleMenuLookTest, TouchControlsAreTranslucentAtRestAndFullyDrawnWhileHe
     Push();
     auto* rig = engine::FindObjectOfType<TouchControlRig>();
     ASSERT_NE(rig, nullptr);
-    ASSERT_EQ(rig->Looks.size(), 8u) << "the stick and seven buttons";
+    ASSERT_EQ(rig->looks_.size(), 8u) << "the stick and seven buttons";
     auto alphaOf = [rig](std::string_view button) {
-        for (const auto& look : rig->Looks)
+        for (const auto& look : rig->looks_)
             if (look.button == button) return look.group->alpha;
         return -1.0f;
     };
     Tick();
-    for (const auto& look : rig->Looks) EXPECT_FLOAT_EQ(look.group->alpha, TouchControlRig::kRestAlpha) << look.button;
+    for (const auto& look : rig->looks_) EXPECT_FLOAT_EQ(look.group->alpha, TouchControlRig::kRestAlpha) << look.button;
 
     engine::Vector2 atk{};
-    for (const auto& widget : rig->Buttons)
+    for (const auto& widget : rig->buttons_)
         if (widget.button == "ATK") atk = widget.rect->WorldRect().center();
     source.PointerDown(1, atk);
     Tick();
@@ -124,7 +124,7 @@ TEST_F(BattleMenuLookTest, TouchControlsAreTranslucentAtRestAndFullyDrawnWhileHe
     Tick();
     EXPECT_FLOAT_EQ(alphaOf("ATK"), TouchControlRig::kRestAlpha);
 
-    engine::Vector2 stick = rig->Stick->WorldRect().center();
+    engine::Vector2 stick = rig->stick_->WorldRect().center();
     source.PointerDown(2, stick);
     source.PointerMove(2, stick + engine::Vector2{40, 0});
     Tick();

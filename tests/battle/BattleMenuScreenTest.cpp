@@ -45,13 +45,13 @@ TEST_F(BattleMenuTouchTest, ButtonsAndStickTakeTheirWidgetsScreenAreasOnEveryScr
     Push();
     auto* rig = engine::FindObjectOfType<TouchControlRig>();
     ASSERT_NE(rig, nullptr);
-    ASSERT_EQ(rig->Buttons.size(), engine::TouchControls::ButtonNames().size());
+    ASSERT_EQ(rig->buttons_.size(), engine::TouchControls::ButtonNames().size());
     std::int64_t pointer = 1;
     for (Vector2 screen : {Vector2{1280, 720}, Vector2{2400, 1080}}) {
         SCOPED_TRACE(screen.x);
         engine::Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
         Tick();
-        for (const auto& widget : rig->Buttons) {
+        for (const auto& widget : rig->buttons_) {
             SCOPED_TRACE(widget.button);
             Vector2 centre = widget.rect->WorldRect().center();
             if (widget.button == "SCREEN_TAB") {
@@ -62,7 +62,7 @@ TEST_F(BattleMenuTouchTest, ButtonsAndStickTakeTheirWidgetsScreenAreasOnEveryScr
             EXPECT_LT(centre.y, screen.y * 0.7f);
             EXPECT_TRUE(TapPresses(centre, widget.button, ++pointer));
         }
-        engine::ui::Rect stick = rig->Stick->WorldRect();
+        engine::ui::Rect stick = rig->stick_->WorldRect();
         EXPECT_LT(stick.center().x, screen.x * 0.3f) << "left, under the left thumb";
         EXPECT_LT(stick.center().y, screen.y * 0.4f);
         source.PointerDown(++pointer, stick.center());

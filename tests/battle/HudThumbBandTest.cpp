@@ -57,8 +57,8 @@ TEST(HudThumbBandTest, NoTouchControlCoversEitherFighterAtTheSpawnFraming) {
     auto* rig = engine::FindObjectOfType<TouchControlRig>();
     ASSERT_NE(camera, nullptr);
     ASSERT_NE(rig, nullptr);
-    std::vector<std::pair<std::string, Rect>> controls{{"stick", rig->Stick->WorldRect()}};
-    for (const auto& widget : rig->Buttons)
+    std::vector<std::pair<std::string, Rect>> controls{{"stick", rig->stick_->WorldRect()}};
+    for (const auto& widget : rig->buttons_)
         if (widget.round) controls.emplace_back(widget.button, widget.rect->WorldRect());
     ASSERT_EQ(controls.size(), 8u);
     for (const auto& side : {BattleManager::I()->PlayerInfo, BattleManager::I()->NPCInfo}) {

@@ -18,7 +18,7 @@ protected:
         info->right = 300;
         info->ground = -40;
         info->sky = 120;
-        info->cameraRig = rig;
+        info->cameraRig_ = rig;
         return info;
     }
     // A ground sprite 80 units high with its pivot at the given share of its height.

@@ -172,7 +172,7 @@ TEST_F(GameManagerTest, DragThresholdFollowsScreenDensity) {
         StartGame();
         ASSERT_TRUE(AcceptPolicyWhenShown());
         ASSERT_TRUE(TickUntilStarted());
-        EXPECT_EQ(engine::ui::EventSystem::current()->pixelDragThreshold, threshold);
+        EXPECT_EQ(engine::ui::EventSystem::current()->pixelDragThreshold_, threshold);
     }
     engine::Platform::SetScreenDpi(96);
 }

@@ -171,7 +171,7 @@ TEST(FighterShopTest, TheCurrencyTabsSellTheTopUpItemsUnderTheShopsLocation) {
         std::size_t free, ads;
     };
     for (const Case& c : {Case{ShopMenu::eShopMenuType::Gold, 1, 2}, Case{ShopMenu::eShopMenuType::Diamond, 1, 1}}) {
-        engine::GameObject* items = shop->TabItems[static_cast<std::size_t>(c.tab)].get();
+        engine::GameObject* items = shop->tabItems_[static_cast<std::size_t>(c.tab)].get();
         ASSERT_NE(items, nullptr);
         EXPECT_EQ(items->GetComponentsInChildren<IAPStoreFreeItem>(true).size(), c.free);
         auto ads = items->GetComponentsInChildren<IAPStoreAdsItem>(true);

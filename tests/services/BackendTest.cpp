@@ -77,7 +77,7 @@ TEST_F(BackendTest, GateCallsEveryoneOnceInOrder) {
     });
     auto* backend = ScriptedServices::Backend();
     ASSERT_NE(backend, nullptr);
-    EXPECT_EQ(backend->pending.size(), 1u) << "one check however many ask";
+    EXPECT_EQ(backend->pending_.size(), 1u) << "one check however many ask";
     EXPECT_TRUE(BackendInstance::IsInitializing());
 
     backend->Answer(DependencyStatus::UnavailableMissing);
@@ -92,7 +92,7 @@ TEST_F(BackendTest, GateCallsEveryoneOnceInOrder) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
     BackendInstance::ChecAndTryInit([&order] { order.push_back(5); });
     EXPECT_EQ(order.back(), 5) << "after the start: at once";
-    EXPECT_TRUE(backend->pending.empty());
+    EXPECT_TRUE(backend->pending_.empty());
 }
 
 TEST_F(BackendTest, PropertiesHoldTheCodeDefaultsBeforeAndAfterAFailedStart) {
@@ -129,16 +129,16 @@ TEST_F(BackendTest, FetchStatusesSetTheNextFetchTime) {
         record->clear();
         if (config) engine::Destroy(config->gameObject());
         StartRemoteConfig();
-        ASSERT_EQ(Remote().pending.size(), 1u) << "the first fetch comes with the start";
+        ASSERT_EQ(Remote().pending_.size(), 1u) << "the first fetch comes with the start";
         Complete(row.info);
         EXPECT_FALSE(config->IsLoading());
         EXPECT_EQ(Find("app_events", "REMOTE_CONFIG_FAIL") != nullptr, row.failEvent);
         now += row.next - 1;
         app->NotifyPause(false);
-        EXPECT_TRUE(Remote().pending.empty()) << "a resume too early fetches nothing";
+        EXPECT_TRUE(Remote().pending_.empty()) << "a resume too early fetches nothing";
         now += 1;
         app->NotifyPause(false);
-        EXPECT_EQ(Remote().pending.size(), 1u);
+        EXPECT_EQ(Remote().pending_.size(), 1u);
         Complete({FetchStatus::Success});
     }
 }
@@ -147,10 +147,10 @@ TEST_F(BackendTest, ALastFetchFarAheadCountsAsNow) {
     StartRemoteConfig();
     Complete({FetchStatus::Failure, FetchFailureReason::Throttled, now + 10 * 86400.0});
     app->NotifyPause(false);
-    EXPECT_TRUE(Remote().pending.empty());
+    EXPECT_TRUE(Remote().pending_.empty());
     now += 43200;
     app->NotifyPause(false);
-    EXPECT_EQ(Remote().pending.size(), 1u) << "12 h from the resume, not from a date days ahead";
+    EXPECT_EQ(Remote().pending_.size(), 1u) << "12 h from the resume, not from a date days ahead";
 }
 
 TEST_F(BackendTest, AppliedFetchSetsTheSwitchesAndAsksForANewVersionOnce) {

@@ -208,7 +208,7 @@ TEST_F(SecretsTest, NoSecretReachesTheLogOrTheAnalyticsFile) {
     testsupport::ScriptedServices::Backend()->Answer(Corvane::Sdk::DependencyStatus::Available);
     Tick(2);
     ASSERT_NE(testsupport::ScriptedServices::Messaging(), nullptr);
-    testsupport::ScriptedServices::Messaging()->onToken(token);
+    testsupport::ScriptedServices::Messaging()->onToken_(token);
     Tick(2);
     EXPECT_EQ(Corvane::BackendService::PushMessaging::MessagingToken(), token);
     (void)messaging;

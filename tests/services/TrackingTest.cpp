@@ -129,7 +129,7 @@ TEST_F(TrackingTest, NoAttributionKeyLeavesAttributionOff) {
     Corvane::ServiceSettings::Current().attributionKey.clear();
     auto* second = engine::CreateGameObject("Other")->AddComponent<GameTracking>();
     Tick();
-    EXPECT_FALSE(second->AttributionID.has_value());
+    EXPECT_FALSE(second->attributionID_.has_value());
     record->clear();
     second->TrackEvent("STORY_MODE_30");
     EXPECT_TRUE(EventsOf("attribution").empty()) << "an unstarted attribution back-end gets nothing";
@@ -139,13 +139,13 @@ TEST_F(TrackingTest, NoAttributionKeyLeavesAttributionOff) {
 
 TEST_F(TrackingTest, ThePushTokenReachesAttributionWhenItArrives) {
     ASSERT_NE(attribution, nullptr);
-    EXPECT_TRUE(attribution->token.empty());
+    EXPECT_TRUE(attribution->token_.empty());
     Corvane::BackendService::PushMessaging::OnTokenReceived("token-1");
-    EXPECT_EQ(attribution->token, "token-1");
+    EXPECT_EQ(attribution->token_, "token-1");
     Corvane::ServiceSettings::Current().attributionKey = "AnotherKey";
     engine::CreateGameObject("Later")->AddComponent<GameTracking>();
     Tick();
-    EXPECT_EQ(attribution->token, "token-1") << "a later start takes the known token at once";
+    EXPECT_EQ(attribution->token_, "token-1") << "a later start takes the known token at once";
 }
 
 TEST_F(TrackingTest, CountersSurviveAndReadForgivingly) {

@@ -137,14 +137,14 @@ TEST_F(TeleportStrikeTest, APreparedMoveSetsItsBulletWhenThePreparationIsOverAnd
         auto countOnOpponent = [&] { return npc->transform()->childCount(); };
         int before = countOnOpponent();
         strike->StartSkill(player);
-        EXPECT_FLOAT_EQ(PlayerSkeleton()->timeScale, TeleportSkillControl::kBulletHitTimeScale);
+        EXPECT_FLOAT_EQ(PlayerSkeleton()->timeScale_, TeleportSkillControl::kBulletHitTimeScale);
         if (c.replaced) PlayerSkeleton()->SetAnimation(0, "idle", true);
         ASSERT_TRUE(TickUntil([&] { return countOnOpponent() > before; }, 60)) << "the bullet on the opponent";
         Tick(40);
         EXPECT_EQ(countOnOpponent(), before + 1) << "once";
         engine::Destroy(strike->gameObject());
         Tick();
-        EXPECT_FLOAT_EQ(PlayerSkeleton()->timeScale, 1) << "the speed goes with the move";
+        EXPECT_FLOAT_EQ(PlayerSkeleton()->timeScale_, 1) << "the speed goes with the move";
         Tick(60);
     }
 }

@@ -18,7 +18,7 @@ protected:
         a->AddState({"show", 1, false, [this](float p) { progress = p; }});
         a->AddState({"pulse", 0.5f, true, nullptr});
         a->AddState({"flash", 0, false, nullptr});
-        completes = a->OnStateComplete.Subscribe([this](const std::string& name) { completed.push_back(name); });
+        completes = a->onStateComplete_.Subscribe([this](const std::string& name) { completed.push_back(name); });
         return a;
     }
     float progress = -1;

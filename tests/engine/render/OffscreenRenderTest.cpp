@@ -166,7 +166,7 @@ protected:
         auto* t = app->CreateGameObject("Text")->AddComponent<TextRenderer>();
         t->SetText(std::move(text));
         t->SetFontSize(64);
-        t->pixelsPerUnit = 20;
+        t->pixelsPerUnit_ = 20;
         return t;
     }
     int PixelsNotBackground(Vector2 from, Vector2 to) {

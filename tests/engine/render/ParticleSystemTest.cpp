@@ -16,7 +16,7 @@ protected:
     ParticleSystem* MakeSystem() {
         Random::InitState(11);
         auto* p = app->CreateGameObject("Particles")->AddComponent<ParticleSystem>();
-        p->startLifetime = 5;
+        p->startLifetime_ = 5;
         return p;
     }
 };
@@ -31,15 +31,15 @@ struct SpawnCase {
 
 const std::vector<SpawnCase> kSpawnCases = {
     {"RateOverOneSecond", [](ParticleSystem&) {}, 60, 10, true},
-    {"BurstAtStart", [](ParticleSystem& p) { p.rateOverTime = 0, p.bursts = {{0, 30}}; }, 1, 30, true},
-    {"BurstWaitsForItsTime", [](ParticleSystem& p) { p.rateOverTime = 0, p.bursts = {{0.5f, 7}}; }, 29, 0, true},
-    {"BurstRepeatsEachLoop", [](ParticleSystem& p) { p.rateOverTime = 0, p.duration = 0.5f, p.bursts = {{0, 4}}; }, 61, 12, true},
-    {"MaxParticlesCaps", [](ParticleSystem& p) { p.maxParticles = 5, p.bursts = {{0, 30}}; }, 10, 5, true},
-    {"OldParticlesDie", [](ParticleSystem& p) { p.startLifetime = 0.45f; }, 60, 5, true},
-    {"SimulationSpeedRunsFaster", [](ParticleSystem& p) { p.simulationSpeed = 2; }, 30, 10, true},
+    {"BurstAtStart", [](ParticleSystem& p) { p.rateOverTime_ = 0, p.bursts_ = {{0, 30}}; }, 1, 30, true},
+    {"BurstWaitsForItsTime", [](ParticleSystem& p) { p.rateOverTime_ = 0, p.bursts_ = {{0.5f, 7}}; }, 29, 0, true},
+    {"BurstRepeatsEachLoop", [](ParticleSystem& p) { p.rateOverTime_ = 0, p.duration_ = 0.5f, p.bursts_ = {{0, 4}}; }, 61, 12, true},
+    {"MaxParticlesCaps", [](ParticleSystem& p) { p.maxParticles_ = 5, p.bursts_ = {{0, 30}}; }, 10, 5, true},
+    {"OldParticlesDie", [](ParticleSystem& p) { p.startLifetime_ = 0.45f; }, 60, 5, true},
+    {"SimulationSpeedRunsFaster", [](ParticleSystem& p) { p.simulationSpeed_ = 2; }, 30, 10, true},
     {"OnceStopsEmittingAndDies",
-     [](ParticleSystem& p) { p.looping = false, p.duration = 1, p.startLifetime = 0.2f; }, 120, 0, false},
-    {"StopKeepsLivingParticles", [](ParticleSystem& p) { p.bursts = {{0, 3}}, p.rateOverTime = 0, p.Stop(); }, 10, 0, false},
+     [](ParticleSystem& p) { p.looping_ = false, p.duration_ = 1, p.startLifetime_ = 0.2f; }, 120, 0, false},
+    {"StopKeepsLivingParticles", [](ParticleSystem& p) { p.bursts_ = {{0, 3}}, p.rateOverTime_ = 0, p.Stop(); }, 10, 0, false},
     {"ClearEmptiesAtOnce",
      [](ParticleSystem& p) {
          p.Emit(8);
@@ -62,8 +62,8 @@ TEST_F(ParticleSystemTest, SpawnCountsWithAFixedStep) {
 
 TEST_F(ParticleSystemTest, StoppedSystemLetsItsParticlesPlayOut) {
     ParticleSystem* p = MakeSystem();
-    p->rateOverTime = 0;
-    p->startLifetime = 0.5f;
+    p->rateOverTime_ = 0;
+    p->startLifetime_ = 0.5f;
     p->Emit(3);
     p->Stop();
     Tick(10);
@@ -85,7 +85,7 @@ TEST_F(ParticleSystemTest, PausedTimeFreezesParticles) {
 
 TEST_F(ParticleSystemTest, ChildrenFollowPlayStopAndAlive) {
     ParticleSystem* parent = MakeSystem();
-    parent->rateOverTime = 0;
+    parent->rateOverTime_ = 0;
     auto* child = app->CreateGameObject("Child", parent->transform())->AddComponent<ParticleSystem>();
     parent->Stop();
     EXPECT_FALSE(parent->IsAlive());
@@ -97,10 +97,10 @@ TEST_F(ParticleSystemTest, ChildrenFollowPlayStopAndAlive) {
 TEST_F(ParticleSystemTest, SameSeedGivesTheSameParticles) {
     auto run = [this] {
         ParticleSystem* p = MakeSystem();
-        p->spreadAngle = 180;
-        p->radius = 1;
-        p->startSpeed = {1, 3};
-        p->gravity = {0, -9.8f};
+        p->spreadAngle_ = 180;
+        p->radius_ = 1;
+        p->startSpeed_ = {1, 3};
+        p->gravity_ = {0, -9.8f};
         Tick(40);
         std::vector<Vector2> positions;
         for (const Particle& particle : p->particles()) positions.push_back(particle.position);

@@ -60,13 +60,13 @@ protected:
         Random::InitState(3);
         auto* sparks = app->CreateGameObject("Sparks")->AddComponent<ParticleSystem>();
         sparks->gameObject()->transform()->SetPosition({0, -2.5f});
-        sparks->rateOverTime = 60;
-        sparks->startSpeed = {2, 4};
-        sparks->startSize = {0.1f, 0.3f};
-        sparks->startLifetime = {0.5f, 1.5f};
-        sparks->gravity = {0, -3};
-        sparks->startColor = {1, 0.7f, 0.2f, 1};
-        sparks->colorOverLifetime = Gradient::Between({1, 1, 1, 1}, {1, 0.2f, 0, 0});
+        sparks->rateOverTime_ = 60;
+        sparks->startSpeed_ = {2, 4};
+        sparks->startSize_ = {0.1f, 0.3f};
+        sparks->startLifetime_ = {0.5f, 1.5f};
+        sparks->gravity_ = {0, -3};
+        sparks->startColor_ = {1, 0.7f, 0.2f, 1};
+        sparks->colorOverLifetime_ = Gradient::Between({1, 1, 1, 1}, {1, 0.2f, 0, 0});
         sparks->SetBlendMode(BlendMode::Additive);
     }
 };

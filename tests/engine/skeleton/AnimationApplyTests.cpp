@@ -49,7 +49,7 @@ void ExpectPose(const Pose& got, const Pose& want) {
 
 // "up" plays 0.5 s, then "side" replaces it with a 1 s mix.
 void StartMixFromUpToSide(AnimationState& state) {
-    state.defaultMix = 1;
+    state.defaultMix_ = 1;
     state.SetAnimation(0, "up", true);
     state.Update(0.5f);
     state.SetAnimation(0, "side", true);

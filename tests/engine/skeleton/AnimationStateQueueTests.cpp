@@ -48,7 +48,7 @@ TEST(AnimationStateQueue, QueuedEntriesTakeOverAtTheirDelay) {
         SCOPED_TRACE(c.name);
         AnimationState state(test::EventRig({{"a", 1, {0}}, {"b", 0.5f, {0}}}));
         if (c.first) {
-            state.SetAnimation(0, c.first, c.firstLoop)->timeScale = c.firstTimeScale;
+            state.SetAnimation(0, c.first, c.firstLoop)->timeScale_ = c.firstTimeScale;
             state.Update(c.playBeforeQueueing);
         }
         test::NoticeRecorder log(state);
@@ -60,7 +60,7 @@ TEST(AnimationStateQueue, QueuedEntriesTakeOverAtTheirDelay) {
         auto current = state.GetCurrent(0);
         ASSERT_TRUE(current);
         EXPECT_EQ(current->GetAnimation().name, c.finalAnimation);
-        EXPECT_FLOAT_EQ(current->trackTime, c.finalTrackTime);
+        EXPECT_FLOAT_EQ(current->trackTime_, c.finalTrackTime);
     }
 }
 
@@ -82,14 +82,14 @@ TEST(AnimationStateQueue, SetAnimationReplacesAndDropsTheQueue) {
 TEST(AnimationStateQueue, HandlersMayChangeTheTrack) {
     AnimationState state(test::EventRig({{"a", 1, {}}, {"b", 1, {}}}));
     test::NoticeRecorder log(state);
-    auto replay = state.OnComplete.Subscribe([&](TrackEntry& e) {
+    auto replay = state.onComplete_.Subscribe([&](TrackEntry& e) {
         if (e.GetAnimation().name == "a") state.SetAnimation(0, "b", true);
     });
     state.SetAnimation(0, "a", false);
     state.Update(1.25f);
     EXPECT_EQ(log.Take(), "a.s a.c a.x b.s");
     state.Update(0.5f);
-    EXPECT_FLOAT_EQ(state.GetCurrent(0)->trackTime, 0.5f);
+    EXPECT_FLOAT_EQ(state.GetCurrent(0)->trackTime_, 0.5f);
 }
 
 TEST(AnimationStateQueue, BadRequestsAreRefused) {

@@ -39,7 +39,7 @@ TEST(AnimationStateTiming, EventsAndCompletionsAtFrameBoundaries) {
         SCOPED_TRACE(c.name);
         AnimationState state(test::EventRig({{"a", 1, c.events}}));
         test::NoticeRecorder log(state);
-        state.timeScale = c.stateTimeScale;
+        state.timeScale_ = c.stateTimeScale;
         state.SetAnimation(0, "a", c.loop);
         EXPECT_EQ(log.Take(), "a.s");
         for (std::size_t i = 0; i < c.deltas.size(); ++i) {
@@ -53,8 +53,8 @@ TEST(AnimationStateTiming, EventsAndCompletionsAtFrameBoundaries) {
 TEST(AnimationStateTiming, SixtyFramesASecondCountsEveryLoopOnce) {
     AnimationState state(test::EventRig({{"a", 1, {0, 0.5f}}}));
     int starts = 0, middles = 0, completes = 0;
-    auto onEvent = state.OnEvent.Subscribe([&](TrackEntry&, const SkeletonEvent& e) { ++(e.time == 0 ? starts : middles); });
-    auto onComplete = state.OnComplete.Subscribe([&](TrackEntry&) { ++completes; });
+    auto onEvent = state.onEvent_.Subscribe([&](TrackEntry&, const SkeletonEvent& e) { ++(e.time == 0 ? starts : middles); });
+    auto onComplete = state.onComplete_.Subscribe([&](TrackEntry&) { ++completes; });
     state.SetAnimation(0, "a", true);
     for (int frame = 0; frame < 601; ++frame) state.Update(1 / 60.0f);
     EXPECT_EQ(starts, 11);
@@ -66,7 +66,7 @@ TEST(AnimationStateTiming, EventCarriesKeyValuesAndDefaults) {
     auto data = test::Humanoid();
     AnimationState state(data);
     std::vector<SkeletonEvent> seen;
-    auto sub = state.OnEvent.Subscribe([&](TrackEntry&, const SkeletonEvent& e) { seen.push_back(e); });
+    auto sub = state.onEvent_.Subscribe([&](TrackEntry&, const SkeletonEvent& e) { seen.push_back(e); });
     state.SetAnimation(0, "punch", false);
     state.Update(0.5f);
     ASSERT_EQ(seen.size(), 2u);
@@ -82,11 +82,11 @@ TEST(AnimationStateTiming, EventCarriesKeyValuesAndDefaults) {
 TEST(AnimationStateTiming, EntryHearsItsOwnNotificationsBeforeTheState) {
     AnimationState state(test::EventRig({{"a", 1, {0.5f}}, {"b", 1, {}}}));
     std::string order;
-    auto onState = state.OnComplete.Subscribe([&](TrackEntry& e) { order += "state:" + e.GetAnimation().name + " "; });
+    auto onState = state.onComplete_.Subscribe([&](TrackEntry& e) { order += "state:" + e.GetAnimation().name + " "; });
     auto a = state.SetAnimation(0, "a", false);
     auto b = state.SetAnimation(1, "b", false);
-    auto onA = a->OnComplete.Subscribe([&](TrackEntry&) { order += "entry:a "; });
-    auto onB = b->OnComplete.Subscribe([&](TrackEntry&) { order += "entry:b "; });
+    auto onA = a->onComplete_.Subscribe([&](TrackEntry&) { order += "entry:a "; });
+    auto onB = b->onComplete_.Subscribe([&](TrackEntry&) { order += "entry:b "; });
     state.Update(1);
     EXPECT_EQ(order, "entry:a state:a entry:b state:b ");
 }
@@ -97,10 +97,10 @@ TEST(AnimationStateTiming, OddTimesNeitherHangNorRunBackwards) {
     auto a = state.SetAnimation(0, "a", true);
     state.Update(0.25f);
     for (float odd : {-1.0f, NAN, INFINITY}) state.Update(odd);
-    EXPECT_FLOAT_EQ(a->trackTime, 0.25f);
+    EXPECT_FLOAT_EQ(a->trackTime_, 0.25f);
 
     // A loop too short for the frame reports a bounded number of completions.
-    a->animationEnd = 1e-6f;
+    a->animationEnd_ = 1e-6f;
     log.Take();
     state.Update(1);
     std::string tiny = log.Take();

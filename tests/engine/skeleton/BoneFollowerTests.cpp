@@ -54,7 +54,7 @@ TEST_F(BoneFollowerTest, PointFollowersAreMadeForEverySlotHoldingThePoint) {
     // A cleared slot still has its point in the skin, so hit points survive a look that hides them.
     skeleton->skeleton()->SetAttachment("hitPoint", "");
     skeleton->state()->SetAnimation(0, "punch", false);
-    f->followRotation = false;
+    f->followRotation_ = false;
     f->transform()->SetLocalRotation(7);
     Tick(1, 0.25f);
     const Skeleton& sk = *skeleton->skeleton();

@@ -31,11 +31,11 @@ TEST_F(SkeletonAnimationTest, AdvancesByTheScaledFrameTimeTimesItsOwnScale) {
                                            {0, 1, 3, 0}, {1, 0, 3, 0}}) {
         SCOPED_TRACE(fmt::format("engine {} own {}", c.engineScale, c.ownScale));
         SkeletonAnimation* s = Make(test::EventRig({{"a", 10, {}}}));
-        s->timeScale = c.ownScale;
+        s->timeScale_ = c.ownScale;
         Time::SetTimeScale(c.engineScale);
         s->state()->SetAnimation(0, "a", false);
         Tick(c.frames, 0.25f);
-        EXPECT_FLOAT_EQ(s->state()->GetCurrent(0)->trackTime, c.trackTime);
+        EXPECT_FLOAT_EQ(s->state()->GetCurrent(0)->trackTime_, c.trackTime);
     }
 }
 
@@ -55,12 +55,12 @@ TEST_F(SkeletonAnimationTest, EventsAndCompletionsComeInTheFrameThatCrossesThem)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SkeletonAnimation* s = Make(test::EventRig({{"a", 1, {0.5f}}}));
-        s->timeScale = c.ownScale;
+        s->timeScale_ = c.ownScale;
         std::string frame;
         auto add = [&frame](const char* what) { frame += frame.empty() ? what : std::string(" ") + what; };
-        auto onEvent = s->state()->OnEvent.Subscribe([&](TrackEntry&, const SkeletonEvent&) { add("e"); });
-        auto onComplete = s->state()->OnComplete.Subscribe([&](TrackEntry&) { add("c"); });
-        auto onUpdate = s->UpdateComplete.Subscribe([&](SkeletonAnimation&) { add("u"); });
+        auto onEvent = s->state()->onEvent_.Subscribe([&](TrackEntry&, const SkeletonEvent&) { add("e"); });
+        auto onComplete = s->state()->onComplete_.Subscribe([&](TrackEntry&) { add("c"); });
+        auto onUpdate = s->updateComplete_.Subscribe([&](SkeletonAnimation&) { add("u"); });
         s->state()->SetAnimation(0, "a", c.loop);
         for (std::size_t i = 0; i < c.frames.size(); ++i) {
             Tick(1, 0.25f);
@@ -74,7 +74,7 @@ TEST_F(SkeletonAnimationTest, PoseIsReadyWhenUpdateCompleteIsRaised) {
     SkeletonAnimation* s = Make(test::Humanoid());
     s->state()->SetAnimation(0, "punch", false);
     float armRotation = 0;
-    auto onUpdate = s->UpdateComplete.Subscribe([&](SkeletonAnimation& a) {
+    auto onUpdate = s->updateComplete_.Subscribe([&](SkeletonAnimation& a) {
         armRotation = a.skeleton()->FindBone("armR")->WorldRotation();
     });
     Tick(1, 0.25f);  // punch turns armR by 90 at 0.25
@@ -87,21 +87,21 @@ TEST_F(SkeletonAnimationTest, DisabledOrWithoutDataItStaysStill) {
     held->SetEnabled(false);
     SkeletonAnimation* empty = Make(nullptr);
     int updates = 0;
-    auto onUpdate = empty->UpdateComplete.Subscribe([&](SkeletonAnimation&) { ++updates; });
+    auto onUpdate = empty->updateComplete_.Subscribe([&](SkeletonAnimation&) { ++updates; });
     Tick(3, 0.25f);
-    EXPECT_EQ(held->state()->GetCurrent(0)->trackTime, 0);
+    EXPECT_EQ(held->state()->GetCurrent(0)->trackTime_, 0);
     EXPECT_FALSE(empty->valid());
     EXPECT_EQ(empty->skeleton(), nullptr);
     EXPECT_EQ(empty->state(), nullptr);
     EXPECT_EQ(updates, 0);
     held->SetEnabled(true);
     Tick(1, 0.25f);
-    EXPECT_FLOAT_EQ(held->state()->GetCurrent(0)->trackTime, 0.25f);
+    EXPECT_FLOAT_EQ(held->state()->GetCurrent(0)->trackTime_, 0.25f);
 }
 
 TEST_F(SkeletonAnimationTest, ReplacingTheSkeletonInsideItsOwnUpdateIsRefused) {
     SkeletonAnimation* s = Make(test::EventRig({{"a", 1, {0.5f}}}));
-    auto onEvent = s->state()->OnEvent.Subscribe([&](TrackEntry&, const SkeletonEvent&) { s->Initialize(nullptr); });
+    auto onEvent = s->state()->onEvent_.Subscribe([&](TrackEntry&, const SkeletonEvent&) { s->Initialize(nullptr); });
     s->state()->SetAnimation(0, "a", false);
     Tick(3, 0.25f);
     EXPECT_TRUE(s->valid());

@@ -23,14 +23,14 @@ std::shared_ptr<const SkeletonData> OneAttachment(const Json& attachment) {
 }
 
 float TriangleArea(const SkeletonMesh& mesh, std::size_t first) {
-    Vector3 a = mesh.vertices[mesh.indices[first]].position, b = mesh.vertices[mesh.indices[first + 1]].position,
-            c = mesh.vertices[mesh.indices[first + 2]].position;
+    Vector3 a = mesh.vertices_[mesh.indices_[first]].position, b = mesh.vertices_[mesh.indices_[first + 1]].position,
+            c = mesh.vertices_[mesh.indices_[first + 2]].position;
     return 0.5f * std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
 }
 
 float MeshArea(const SkeletonMesh& mesh) {
     float area = 0;
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) area += TriangleArea(mesh, i);
+    for (std::size_t i = 0; i < mesh.indices_.size(); i += 3) area += TriangleArea(mesh, i);
     return area;
 }
 
@@ -63,13 +63,13 @@ TEST(SkeletonMesh, EachAttachmentKindBecomesTrianglesCoveringItsArea) {
         Skeleton skeleton(data);
         SkeletonMesh mesh;
         mesh.Build(skeleton, 0);
-        EXPECT_EQ(mesh.vertices.size(), c.vertices);
-        EXPECT_EQ(mesh.indices.size(), 3 * c.triangles);
+        EXPECT_EQ(mesh.vertices_.size(), c.vertices);
+        EXPECT_EQ(mesh.indices_.size(), 3 * c.triangles);
         EXPECT_NEAR(MeshArea(mesh), c.area, 1e-2);
-        ASSERT_EQ(mesh.batches.size(), 1u);
-        EXPECT_EQ(mesh.batches[0].texture, c.texture);
-        EXPECT_EQ(mesh.batches[0].indexCount, mesh.indices.size());
-        for (const auto& v : mesh.vertices) {
+        ASSERT_EQ(mesh.batches_.size(), 1u);
+        EXPECT_EQ(mesh.batches_[0].texture, c.texture);
+        EXPECT_EQ(mesh.batches_[0].indexCount, mesh.indices_.size());
+        for (const auto& v : mesh.vertices_) {
             EXPECT_GE(v.uv.x, 0);
             EXPECT_LE(v.uv.x, 1);
             EXPECT_GE(v.uv.y, 0);
@@ -84,10 +84,10 @@ TEST(SkeletonMesh, VerticesFollowTheBoneAndTheAttachmentPlacement) {
     SkeletonMesh mesh;
     mesh.Build(skeleton, 0);
     // Bone at (10, 0) turned 90: attachment x runs up. Corner (-2, -1) of the box at x 5 -> bone (3, -1) -> world.
-    EXPECT_NEAR(mesh.vertices[0].position.x, 11, 1e-4);
-    EXPECT_NEAR(mesh.vertices[0].position.y, 3, 1e-4);
-    EXPECT_EQ(mesh.vertices[0].uv, (Vector2{0, 1}));
-    EXPECT_EQ(mesh.vertices[2].uv, (Vector2{1, 0}));
+    EXPECT_NEAR(mesh.vertices_[0].position.x, 11, 1e-4);
+    EXPECT_NEAR(mesh.vertices_[0].position.y, 3, 1e-4);
+    EXPECT_EQ(mesh.vertices_[0].uv, (Vector2{0, 1}));
+    EXPECT_EQ(mesh.vertices_[2].uv, (Vector2{1, 0}));
 }
 
 TEST(SkeletonMesh, DepthIsDrawOrderPlaceTimesSpacingPlusTheSlotsOffset) {
@@ -98,7 +98,7 @@ TEST(SkeletonMesh, DepthIsDrawOrderPlaceTimesSpacingPlusTheSlotsOffset) {
     mesh.Build(skeleton, -0.1f);
     // Back to front in the reversed order: hitPoint (nothing), hand, armR, legR, head, torso, legL, armL.
     std::vector<float> depths;
-    for (const auto& v : mesh.vertices)
+    for (const auto& v : mesh.vertices_)
         if (depths.empty() || depths.back() != v.position.z) depths.push_back(v.position.z);
     std::vector<float> expected = {-0.1f, -0.2f, -0.3f, -0.4f + 0.5f, -0.5f, -0.6f, -0.7f};
     ASSERT_EQ(depths.size(), expected.size());
@@ -106,7 +106,7 @@ TEST(SkeletonMesh, DepthIsDrawOrderPlaceTimesSpacingPlusTheSlotsOffset) {
 
     skeleton.FindSlot("head")->AdditionalZSpacing = 0;
     mesh.Build(skeleton, 0);
-    for (const auto& v : mesh.vertices) EXPECT_EQ(v.position.z, 0);
+    for (const auto& v : mesh.vertices_) EXPECT_EQ(v.position.z, 0);
 }
 
 TEST(SkeletonMesh, ColoursMultiplyAndInvisibleSlotsAreLeftOut) {
@@ -115,10 +115,10 @@ TEST(SkeletonMesh, ColoursMultiplyAndInvisibleSlotsAreLeftOut) {
     skeleton.SetSlotColor("torso", {1, 0.5f, 1, 1});
     SkeletonMesh mesh;
     mesh.Build(skeleton, 0);
-    std::size_t all = mesh.vertices.size();
+    std::size_t all = mesh.vertices_.size();
     // The torso polygon is 3060c0 in a slot set to half green: 0x30/255 x 0.5, 0x60/255 x 0.5, 0xc0/255.
     bool found = false;
-    for (const auto& v : mesh.vertices)
+    for (const auto& v : mesh.vertices_)
         if (std::fabs(v.color.b - 0xc0 / 255.0f) < 1e-4) {
             found = true;
             EXPECT_NEAR(v.color.r, 0x30 / 255.0f * 0.5f, 1e-4);
@@ -129,7 +129,7 @@ TEST(SkeletonMesh, ColoursMultiplyAndInvisibleSlotsAreLeftOut) {
     skeleton.SetSlotColor("torso", {1, 1, 1, 0});
     skeleton.SetAttachment("head", "");
     mesh.Build(skeleton, 0);
-    EXPECT_EQ(mesh.vertices.size(), all - 4 - SkeletonMesh::EllipseSegments);
+    EXPECT_EQ(mesh.vertices_.size(), all - 4 - SkeletonMesh::EllipseSegments);
 }
 
 TEST(SkeletonMesh, ConsecutiveTrianglesOfOneImageShareABatch) {
@@ -137,11 +137,11 @@ TEST(SkeletonMesh, ConsecutiveTrianglesOfOneImageShareABatch) {
     skeleton.SetAttachment("hand", "fist");  // a region between shapes
     SkeletonMesh mesh;
     mesh.Build(skeleton, 0);
-    ASSERT_EQ(mesh.batches.size(), 2u);  // shapes up to armR, then the fist
-    EXPECT_EQ(mesh.batches[0].texture, "");
-    EXPECT_EQ(mesh.batches[1].texture, "fist_01");
-    EXPECT_EQ(mesh.batches[1].firstIndex, mesh.batches[0].indexCount);
-    EXPECT_EQ(mesh.batches[1].indexCount, 6u);
+    ASSERT_EQ(mesh.batches_.size(), 2u);  // shapes up to armR, then the fist
+    EXPECT_EQ(mesh.batches_[0].texture, "");
+    EXPECT_EQ(mesh.batches_[1].texture, "fist_01");
+    EXPECT_EQ(mesh.batches_[1].firstIndex, mesh.batches_[0].indexCount);
+    EXPECT_EQ(mesh.batches_[1].indexCount, 6u);
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST_F(SkeletonRendererTest, NothingIsDrawnWithoutASkeleton) {
     EXPECT_EQ(AtWorld({0.5f, 0.5f}), kBackground);
     auto* lone = app->CreateGameObject("Lone")->AddComponent<SkeletonRenderer>();
     Tick();
-    EXPECT_TRUE(lone->mesh().vertices.empty());
+    EXPECT_TRUE(lone->mesh().vertices_.empty());
     EXPECT_TRUE(errors.empty());
 }
 

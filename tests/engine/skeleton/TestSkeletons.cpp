@@ -91,10 +91,10 @@ std::shared_ptr<const SkeletonData> EventRig(const std::vector<TimedAnimation>& 
 }
 
 NoticeRecorder::NoticeRecorder(AnimationState& state)
-    : start_(state.OnStart.Subscribe([this](TrackEntry& e) { Add(e, "s"); })),
-      end_(state.OnEnd.Subscribe([this](TrackEntry& e) { Add(e, "x"); })),
-      complete_(state.OnComplete.Subscribe([this](TrackEntry& e) { Add(e, "c"); })),
-      event_(state.OnEvent.Subscribe(
+    : start_(state.onStart_.Subscribe([this](TrackEntry& e) { Add(e, "s"); })),
+      end_(state.onEnd_.Subscribe([this](TrackEntry& e) { Add(e, "x"); })),
+      complete_(state.onComplete_.Subscribe([this](TrackEntry& e) { Add(e, "c"); })),
+      event_(state.onEvent_.Subscribe(
           [this](TrackEntry& e, const SkeletonEvent& ev) { Add(e, fmt::format("e{:g}", ev.time)); })) {}
 
 void NoticeRecorder::Add(const TrackEntry& entry, const std::string& what) {

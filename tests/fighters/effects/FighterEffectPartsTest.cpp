@@ -32,15 +32,15 @@ TEST_F(FighterEffectPartsTest, ChargeColoursReachBothRenderersAndTheLastGradient
         control->Effect1 = engine::CreateGameObject("Glow", fx->transform())->AddComponent<engine::ShapeRenderer>();
         control->Effect2 = engine::CreateGameObject("Ring", fx->transform())->AddComponent<engine::ShapeRenderer>();
         auto* particles = engine::CreateGameObject("Sparks", fx->transform())->AddComponent<engine::ParticleSystem>();
-        particles->colorOverLifetime.colorKeys = c.keys;
+        particles->colorOverLifetime_.colorKeys = c.keys;
         control->Effect3 = particles;
         control->SetColor(ki1, ki2);
         EXPECT_EQ(control->Effect1->GetColor(), ki1);
         EXPECT_EQ(control->Effect2->GetColor(), ki2);
-        ASSERT_EQ(particles->colorOverLifetime.colorKeys.size(), c.expected.size());
+        ASSERT_EQ(particles->colorOverLifetime_.colorKeys.size(), c.expected.size());
         for (std::size_t i = 0; i < c.expected.size(); ++i) {
-            EXPECT_EQ(particles->colorOverLifetime.colorKeys[i].color, c.expected[i].color);
-            EXPECT_EQ(particles->colorOverLifetime.colorKeys[i].time, c.expected[i].time);
+            EXPECT_EQ(particles->colorOverLifetime_.colorKeys[i].color, c.expected[i].color);
+            EXPECT_EQ(particles->colorOverLifetime_.colorKeys[i].time, c.expected[i].time);
         }
     }
     auto* bare = engine::CreateGameObject("Bare")->AddComponent<ChargeColorControl>();

@@ -117,7 +117,7 @@ std::string StateTest::Playing(const BaseCharacter* fighter) {
 
 bool StateTest::PlayingLoop(const BaseCharacter* fighter) {
     const auto* track = Track(fighter);
-    return track && track->loop;
+    return track && track->loop_;
 }
 
 std::vector<std::shared_ptr<SpawnRecord>>& StateTest::Skills() {

@@ -75,31 +75,31 @@ TEST_F(CVSkeletonAnimatorTest, TheRunningAnimationIsNotRestartedBySameRequest) {
         auto before = Current();
         animator->Play(c.second, c.secondLoop, true);
         EXPECT_EQ(Current() != before, c.restarts);
-        EXPECT_EQ(Current()->trackTime == 0, c.restarts);
+        EXPECT_EQ(Current()->trackTime_ == 0, c.restarts);
         EXPECT_EQ(Current()->GetAnimation().name, c.second);
-        EXPECT_EQ(Current()->loop, c.secondLoop);
+        EXPECT_EQ(Current()->loop_, c.secondLoop);
     }
 }
 
 TEST_F(CVSkeletonAnimatorTest, StatusFreezesTheSkeletonAndKeepsThePlaySpeed) {
     animator->Play("walk", true, false);
     animator->SetPlaySpeed(2);
-    EXPECT_EQ(skeleton->timeScale, 2);
+    EXPECT_EQ(skeleton->timeScale_, 2);
     Tick(1, 0.25f);
-    EXPECT_FLOAT_EQ(Current()->trackTime, 0.5f);
+    EXPECT_FLOAT_EQ(Current()->trackTime_, 0.5f);
 
     animator->SetStatus(false);
     EXPECT_FALSE(animator->status());
-    EXPECT_EQ(skeleton->timeScale, 0);
+    EXPECT_EQ(skeleton->timeScale_, 0);
     EXPECT_EQ(animator->playSpeed(), 2);
     animator->SetPlaySpeed(3);  // changed while frozen: stays frozen
     Tick(2, 0.25f);
-    EXPECT_FLOAT_EQ(Current()->trackTime, 0.5f);
+    EXPECT_FLOAT_EQ(Current()->trackTime_, 0.5f);
 
     animator->SetStatus(true);
-    EXPECT_EQ(skeleton->timeScale, 3);
+    EXPECT_EQ(skeleton->timeScale_, 3);
     Tick(1, 0.25f);
-    EXPECT_FLOAT_EQ(Current()->trackTime, 1.25f);
+    EXPECT_FLOAT_EQ(Current()->trackTime_, 1.25f);
 }
 
 TEST_F(CVSkeletonAnimatorTest, PlayByIdUsesTheNameHashAndUnknownRequestsAreLoggedOnce) {

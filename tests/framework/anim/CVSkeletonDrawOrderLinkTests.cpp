@@ -65,7 +65,7 @@ TEST_F(CVSkeletonDrawOrderLinkTest, LinkedSlotsTakeTheDepthOfTheirNamesakes) {
     leaderMesh.Build(*leader->skeleton(), link->ZSpacing);
     outfitMesh.Build(*outfit->skeleton(), 0);
     // Both bodies are the last drawn of their skeletons.
-    EXPECT_FLOAT_EQ(outfitMesh.vertices.back().position.z, leaderMesh.vertices.back().position.z);
+    EXPECT_FLOAT_EQ(outfitMesh.vertices_.back().position.z, leaderMesh.vertices_.back().position.z);
 }
 
 TEST_F(CVSkeletonDrawOrderLinkTest, ADestroyedLinkedSkeletonIsSkipped) {

@@ -77,7 +77,7 @@ protected:
         for (auto [slot, attachment] : look.attachments) EXPECT_TRUE(skeleton.SetAttachment(slot, attachment)) << attachment;
         EXPECT_NE(animation->state()->SetAnimation(0, look.animation, false), nullptr) << look.animation;
         animation->Advance(look.time);
-        animation->timeScale = 0;  // hold the pose
+        animation->timeScale_ = 0;  // hold the pose
 
         auto* label = app->CreateGameObject("Label")->AddComponent<engine::TextRenderer>();
         label->SetText(look.label);

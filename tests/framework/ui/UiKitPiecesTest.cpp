@@ -48,7 +48,7 @@ TEST_F(UiKitPiecesTest, ATabClickChoosesItShowsItsLookAndReportsOnce) {
         list.push_back({buttons.back(), CreateGameObject("On", tab->transform()), CreateGameObject("Off", tab->transform())});
     }
     std::vector<int> reported;
-    auto listen = tabs->onTabChosen.Subscribe([&](int index) { reported.push_back(index); });
+    auto listen = tabs->onTabChosen_.Subscribe([&](int index) { reported.push_back(index); });
     tabs->Bind(list);
     EXPECT_EQ(tabs->Chosen(), 0);
     EXPECT_TRUE(reported.empty()) << "the first tab is chosen without a report";
