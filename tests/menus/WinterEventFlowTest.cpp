@@ -67,7 +67,7 @@ protected:
     void SwitchOn() {
         ScriptedServices::Backend()->Answer(Corvane::Sdk::DependencyStatus::Available);
         driver.Tick(2);
-        ASSERT_FALSE(ScriptedServices::RemoteConfig()->pending.empty()) << "the start fetches the configuration";
+        ASSERT_FALSE(ScriptedServices::RemoteConfig()->pending_.empty()) << "the start fetches the configuration";
         ScriptedServices::RemoteConfig()->Complete({Corvane::Sdk::FetchStatus::Success},
                                                    {{GameRemoteConfig::NOEL_EVENT, Corvane::Sdk::RemoteValue{true}}});
         driver.Tick(3);
