@@ -10,8 +10,8 @@
 #include "menus/RewardOffer.h"
 
 void CalendarPopup::Start() {
-    if (ButtonClaim) mClicks.push_back(ButtonClaim->onClick.Subscribe([this] { OnClaim(); }));
-    if (ButtonClaimAds) mClicks.push_back(ButtonClaimAds->onClick.Subscribe([this] { ShowAdsDoubleReward(); }));
+    if (ButtonClaim) clicks_.push_back(ButtonClaim->onClick.Subscribe([this] { OnClaim(); }));
+    if (ButtonClaimAds) clicks_.push_back(ButtonClaimAds->onClick.Subscribe([this] { ShowAdsDoubleReward(); }));
 }
 
 void CalendarPopup::Init(const Corvane::UI::UIParams& initParams) {
@@ -41,12 +41,12 @@ template void CalendarPopup::PaintDay<5>(CalendarDayItem<5>&, std::size_t, int, 
 
 void CalendarPopup::OnClaim() {
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
-    if (mClaim) mClaim(1);
+    if (claim_) claim_(1);
     Pop();
 }
 
 void CalendarPopup::ShowAdsDoubleReward() {
-    RewardOffer::Show<CalendarPopup>(this, UIIdentifier, [claim = mClaim](bool rewarded, CalendarPopup* popup) {
+    RewardOffer::Show<CalendarPopup>(this, UIIdentifier, [claim = claim_](bool rewarded, CalendarPopup* popup) {
         if (claim) claim(rewarded ? 2 : 1);
         if (popup) popup->Pop();
     });

@@ -55,13 +55,13 @@ public:
 
 protected:
     // `claim` pays today's gift times the multiplier; it must not need the popup (a video may end after it closed).
-    explicit CalendarPopup(std::function<void(int multiplier)> claim) : mClaim(std::move(claim)) { _UILayer = Corvane::UI::eUILayer::Popup; }
+    explicit CalendarPopup(std::function<void(int multiplier)> claim) : claim_(std::move(claim)) { _UILayer = Corvane::UI::eUILayer::Popup; }
     // Today's, a past or a coming day's look, the reward kind `kind` shown.
     template <std::size_t Kinds>
     void PaintDay(CalendarDayItem<Kinds>& cell, std::size_t kind, int day, int claimed, int days, bool doubleable);
 
-    std::vector<engine::Subscription> mClicks;
+    std::vector<engine::Subscription> clicks_;
 
 private:
-    std::function<void(int)> mClaim;
+    std::function<void(int)> claim_;
 };

@@ -118,18 +118,18 @@ float CasinoMenu::TargetAngle(std::size_t slot, float offset, int turns) {
 
 void CasinoMenu::Start() {
     MenuWidgets::SetText(SoftCurrencyPrice, std::to_string(CasinoSpinCost));
-    if (BackButton) mClicks.push_back(BackButton->onClick.Subscribe([this] { Pop(); }));
-    if (FreeButton) mClicks.push_back(FreeButton->onClick.Subscribe([this] { OnFreeSpin(); }));
-    if (SoftCurrencyButton) mClicks.push_back(SoftCurrencyButton->onClick.Subscribe([this] { OnGoldSpin(); }));
-    if (AdsButton) mClicks.push_back(AdsButton->onClick.Subscribe([this] { ShowAds(); }));
+    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { Pop(); }));
+    if (FreeButton) clicks_.push_back(FreeButton->onClick.Subscribe([this] { OnFreeSpin(); }));
+    if (SoftCurrencyButton) clicks_.push_back(SoftCurrencyButton->onClick.Subscribe([this] { OnGoldSpin(); }));
+    if (AdsButton) clicks_.push_back(AdsButton->onClick.Subscribe([this] { ShowAds(); }));
 }
 
 void CasinoMenu::OnEnable() {
-    mAdsChanged = Corvane::Ads::AdsManager::EventOnRewardAdsChanged.Subscribe([this](bool ready) { UpdateButtons(ready); });
+    adsChanged_ = Corvane::Ads::AdsManager::EventOnRewardAdsChanged.Subscribe([this](bool ready) { UpdateButtons(ready); });
 }
 
 void CasinoMenu::OnDisable() {
-    mAdsChanged = {};
+    adsChanged_ = {};
 }
 
 void CasinoMenu::Init(const Corvane::UI::UIParams& initParams) {

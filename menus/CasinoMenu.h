@@ -96,8 +96,8 @@ protected:
     virtual Table& ReplacementTable() { return sCurrencyCasino; }
 
 private:
-    std::vector<engine::Subscription> mClicks;
-    engine::Subscription mAdsChanged;
+    std::vector<engine::Subscription> clicks_;
+    engine::Subscription adsChanged_;
 };
 
 // The winter event's wheel: it starts on the event table and, its token slots never being replaced, keeps it.

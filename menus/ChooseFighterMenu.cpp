@@ -68,8 +68,8 @@ std::vector<int> ChooseFighterMenu::DisplayOrder(const std::vector<int>& ids, co
 
 // Once, on the first push: the template has set the references by then.
 void ChooseFighterMenu::Build() {
-    if (mBuilt) return;
-    mBuilt = true;
+    if (built_) return;
+    built_ = true;
     const auto& records = FighterUnlock::Records();
     for (std::size_t i = 0; i < Fighter.size(); ++i) {
         FighterChooseAvatar* tile = Fighter[i].get();
@@ -80,21 +80,21 @@ void ChooseFighterMenu::Build() {
         }
         tile->SetData(records[i]);
         int id = records[i].id;
-        if (tile->AvatarBG) mClicks.push_back(tile->AvatarBG->onClick.Subscribe([this, id] { OnAvatarClicked(id); }));
+        if (tile->AvatarBG) clicks_.push_back(tile->AvatarBG->onClick.Subscribe([this, id] { OnAvatarClicked(id); }));
     }
     Refresh();
-    if (FreeTry_FightButton) mClicks.push_back(FreeTry_FightButton->onClick.Subscribe([this] { OnFreeTryClicked(); }));
-    if (FightButton) mClicks.push_back(FightButton->onClick.Subscribe([this] { OnFightButtonClicked(); }));
-    if (BackButton) mClicks.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
-    if (ShowUnlockButton) mClicks.push_back(ShowUnlockButton->onClick.Subscribe([this] {
+    if (FreeTry_FightButton) clicks_.push_back(FreeTry_FightButton->onClick.Subscribe([this] { OnFreeTryClicked(); }));
+    if (FightButton) clicks_.push_back(FightButton->onClick.Subscribe([this] { OnFightButtonClicked(); }));
+    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
+    if (ShowUnlockButton) clicks_.push_back(ShowUnlockButton->onClick.Subscribe([this] {
         Play(MenuSoundIndex::CLICK);
         ShowUnlockPopup();
     }));
     for (const auto& button : BuyButton)
-        if (button) mClicks.push_back(button->onClick.Subscribe([this] { OnBuyButtonClicked(); }));
+        if (button) clicks_.push_back(button->onClick.Subscribe([this] { OnBuyButtonClicked(); }));
     for (BoosterType type : BoosterOffer::kBoosters)
         for (std::size_t b = 2 * static_cast<std::size_t>(type); b < 2 * static_cast<std::size_t>(type) + 2; ++b)
-            if (BoosterUseButton[b]) mClicks.push_back(BoosterUseButton[b]->onClick.Subscribe([this, type] { UseBooster(type); }));
+            if (BoosterUseButton[b]) clicks_.push_back(BoosterUseButton[b]->onClick.Subscribe([this, type] { UseBooster(type); }));
     MenuWidgets::Show(P1.get(), true);
 }
 
@@ -102,7 +102,7 @@ void ChooseFighterMenu::Init(const Corvane::UI::UIParams& initParams) {
     BaseUIMenu::Init(initParams);
     Build();
     SortUI();
-    mPick.Begin(GameData::I().GetUnlockedFighters(), FreeTriesAllowed());
+    pick_.Begin(GameData::I().GetUnlockedFighters(), FreeTriesAllowed());
     HasSelectFreeTry = false;
     for (const auto& tile : Fighter)
         if (tile) tile->ForceReset();
@@ -121,31 +121,31 @@ bool ChooseFighterMenu::FreeTriesAllowed() const {
 
 void ChooseFighterMenu::OnEnable() {
     for (auto handler : {&ChooseFighterMenu::Refresh, &ChooseFighterMenu::SortUI, &ChooseFighterMenu::UpdateSelectButton})
-        mUnlockEvents.push_back(GameData::EventOnCharacterUnlocked.Subscribe([this, handler] { (this->*handler)(); }));
-    mCountdownRunning = true;
-    mCountdownWait = 0;
+        unlockEvents_.push_back(GameData::EventOnCharacterUnlocked.Subscribe([this, handler] { (this->*handler)(); }));
+    countdownRunning_ = true;
+    countdownWait_ = 0;
     TurnOnOffEvent();
 }
 
 void ChooseFighterMenu::OnDisable() {
-    mUnlockEvents.clear();
-    mCountdownRunning = false;
+    unlockEvents_.clear();
+    countdownRunning_ = false;
 }
 
 void ChooseFighterMenu::TurnOnOffEvent() { MenuWidgets::Show(EventBG.get(), LimitedEventManager::I().IsActivateNow()); }
 
 // The trial countdown: checked at once and then every second until a try is there again.
 void ChooseFighterMenu::Update() {
-    if (!mCountdownRunning) return;
-    mCountdownWait -= engine::Time::unscaledDeltaTime();
-    if (mCountdownWait > 0) return;
-    mCountdownWait = kTrialCheckSeconds;
+    if (!countdownRunning_) return;
+    countdownWait_ -= engine::Time::unscaledDeltaTime();
+    if (countdownWait_ > 0) return;
+    countdownWait_ = kTrialCheckSeconds;
     UpdateTrialCountdown();
 }
 
 void ChooseFighterMenu::UpdateTrialCountdown() {
     if (DailyTaskManager::I()->CanFreeTry()) {
-        mCountdownRunning = false;
+        countdownRunning_ = false;
         return;
     }
     if (TrialCooldownText)
@@ -185,8 +185,8 @@ void ChooseFighterMenu::SortUI() {
 // A slot's background and small portrait: the fighter's card colour, or grey and empty.
 void ChooseFighterMenu::ShowSlot(int slot) {
     auto i = static_cast<std::size_t>(slot);
-    const ConfigFighterRecord* r = FighterUnlock::Record(mPick.SlotId(slot));
-    if (auto* background = BGSelectedCharacterSmallAvatar[i].get()) background->color = r ? r->BackgroundColor : EmptySlotColor;
+    const ConfigFighterRecord* r = FighterUnlock::Record(pick_.SlotId(slot));
+    if (auto* background = BGSelectedCharacterSmallAvatar[i].get()) background->color = r ? r->BackgroundColor : emptySlotColor_;
     engine::ui::Image* avatar = SelectedCharacterSmallAvatar[i].get();
     if (!avatar) return;
     avatar->gameObject()->SetActive(r != nullptr);
@@ -194,10 +194,10 @@ void ChooseFighterMenu::ShowSlot(int slot) {
 }
 
 void ChooseFighterMenu::FocusId(int id) {
-    if (!FighterUnlock::Record(id)) id = mPick.NextFocus();
-    if (FighterChooseAvatar* previous = TileOf(mPick.FocusedId())) previous->SetFocused(false);
-    mPick.Focus(id);
-    int slot = mPick.CurrentSlot();
+    if (!FighterUnlock::Record(id)) id = pick_.NextFocus();
+    if (FighterChooseAvatar* previous = TileOf(pick_.FocusedId())) previous->SetFocused(false);
+    pick_.Focus(id);
+    int slot = pick_.CurrentSlot();
     ShowSlot(slot);
     const ConfigFighterRecord* r = FighterUnlock::Record(id);
     auto side = static_cast<std::size_t>(slot / 2);
@@ -212,7 +212,7 @@ void ChooseFighterMenu::FocusId(int id) {
 
 void ChooseFighterMenu::Refresh() {
     const auto& records = FighterUnlock::Records();
-    bool offersTry = mPick.OffersFreeTry();
+    bool offersTry = pick_.OffersFreeTry();
     for (std::size_t i = 0; i < records.size() && i < Fighter.size(); ++i) {
         FighterChooseAvatar* tile = Fighter[i].get();
         if (!tile) continue;
@@ -222,22 +222,22 @@ void ChooseFighterMenu::Refresh() {
         tile->ShowTrial(badge);
         engine::Color border = owned || badge ? BorderNormalColor : BorderLockedColor;
         if (tile->IsFocused()) tile->SetColours(BorderSelectedColor, r.BackgroundColor);
-        else if (tile->IsSelected) tile->SetColours(BorderSelectedColor, EmptySlotColor);
+        else if (tile->IsSelected) tile->SetColours(BorderSelectedColor, emptySlotColor_);
         else tile->SetColours(border, r.BackgroundColor);
     }
 }
 
 void ChooseFighterMenu::UpdateSelectButton() {
-    const ConfigFighterRecord* r = FighterUnlock::Record(mPick.FocusedId());
+    const ConfigFighterRecord* r = FighterUnlock::Record(pick_.FocusedId());
     bool owned = r && Owned(r->id);
     MenuWidgets::Show(FightButton, owned);
     MenuWidgets::Show(ShowUnlockButton, r && !owned);
-    MenuWidgets::Show(FreeTry_FightButton, r && !owned && mPick.OffersFreeTry() && r->price_type != CurrencyType::REAL_MONEY);
+    MenuWidgets::Show(FreeTry_FightButton, r && !owned && pick_.OffersFreeTry() && r->price_type != CurrencyType::REAL_MONEY);
     if (owned) {
         MenuWidgets::Show(TrialCooldownText, !DailyTaskManager::I()->CanFreeTry());
         MenuWidgets::Show(BuyGroup.get(), false);
         if (FightButtonText)
-            FightButtonText->text = mPick.CurrentSlot() == 0 ? "CHOOSE" : GameData::I().CurrentGameMode() == GameMode::TOURNAMENT ? "NEXT" : "FIGHT";
+            FightButtonText->text = pick_.CurrentSlot() == 0 ? "CHOOSE" : GameData::I().CurrentGameMode() == GameMode::TOURNAMENT ? "NEXT" : "FIGHT";
         return;
     }
     MenuWidgets::Show(TrialCooldownText, false);
@@ -247,7 +247,7 @@ void ChooseFighterMenu::UpdateSelectButton() {
 }
 
 void ChooseFighterMenu::UpdateBuyButton() {
-    const ConfigFighterRecord* r = FighterUnlock::Record(mPick.FocusedId());
+    const ConfigFighterRecord* r = FighterUnlock::Record(pick_.FocusedId());
     if (!r) return;
     auto p = static_cast<std::size_t>(r->price_type);
     for (std::size_t i = 0; i < BuyButton.size(); ++i) MenuWidgets::Show(BuyButton[i], i == p);
@@ -261,7 +261,7 @@ void ChooseFighterMenu::UpdateBuyButton() {
 }
 
 void ChooseFighterMenu::OnAdsUpdated(bool) {
-    mPick.SetFreeTryAvailable(FreeTriesAllowed());
+    pick_.SetFreeTryAvailable(FreeTriesAllowed());
     Refresh();
     UpdateSelectButton();
     bool boosters = !NoTrialMode(GameData::I().CurrentGameMode());
@@ -298,20 +298,20 @@ void ChooseFighterMenu::OnFreeTryClicked() {
 }
 
 void ChooseFighterMenu::OnFightButtonClicked() {
-    if (mPick.CurrentSlot() <= 0) SelectCharacter();
+    if (pick_.CurrentSlot() <= 0) SelectCharacter();
     else GoFight();
 }
 
 void ChooseFighterMenu::SelectCharacter() {
-    int id = mPick.FocusedId();
+    int id = pick_.FocusedId();
     FighterChooseAvatar* tile = TileOf(id);
     if (!tile) return;
-    int next = mPick.Select(Owned);
-    HasSelectFreeTry = mPick.HasSelectFreeTry();
+    int next = pick_.Select(Owned);
+    HasSelectFreeTry = pick_.HasSelectFreeTry();
     tile->SetPicked(true);
-    mPick.Focus(TeamPick::kEmpty);
+    pick_.Focus(TeamPick::kEmpty);
     FocusId(next);
-    if (next == TeamPick::kEmpty) ShowSlot(mPick.CurrentSlot());
+    if (next == TeamPick::kEmpty) ShowSlot(pick_.CurrentSlot());
     Refresh();
     UpdateSelectButton();
 }
@@ -322,15 +322,15 @@ void ChooseFighterMenu::OnBack() {
 }
 
 bool ChooseFighterMenu::UnSelect() {
-    int slot = mPick.CurrentSlot();
+    int slot = pick_.CurrentSlot();
     if (slot >= 1)
-        if (FighterChooseAvatar* focused = TileOf(mPick.FocusedId())) focused->SetFocused(false);
-    bool undone = mPick.Undo(Owned);
-    HasSelectFreeTry = mPick.HasSelectFreeTry();
+        if (FighterChooseAvatar* focused = TileOf(pick_.FocusedId())) focused->SetFocused(false);
+    bool undone = pick_.Undo(Owned);
+    HasSelectFreeTry = pick_.HasSelectFreeTry();
     if (undone) ShowSlot(slot);
-    int back = mPick.FocusedId();
+    int back = pick_.FocusedId();
     if (FighterChooseAvatar* tile = TileOf(back)) tile->SetPicked(false);
-    mPick.Focus(TeamPick::kEmpty);
+    pick_.Focus(TeamPick::kEmpty);
     FocusId(back);
     Refresh();
     UpdateSelectButton();
@@ -342,7 +342,7 @@ void ChooseFighterMenu::GoFight() {
     if (Corvane::UI::CanvasManager::I()->IsOpen(GlobalInfo::UIMenuPreBattle)) return;
     Play(MenuSoundIndex::CLICK);
     auto* game = GameManager::I();
-    game->P1FighterID = {mPick.SlotId(0), mPick.SlotId(1)};
+    game->P1FighterID = {pick_.SlotId(0), pick_.SlotId(1)};
     switch (GameData::I().CurrentGameMode()) {
         case GameMode::TOURNAMENT:
             if (!TournamentManager::I().EnterTournament(game->P1FighterID)) {
@@ -354,23 +354,23 @@ void ChooseFighterMenu::GoFight() {
         case GameMode::STORY:
             if (const StoryModeMission* mission = StoryModeMenu::CurrentMission())
                 game->P2FighterID = {mission->CharacterIds[0], mission->CharacterIds[1]};
-            else game->P2FighterID = {mPick.SlotId(2), mPick.SlotId(3)};
+            else game->P2FighterID = {pick_.SlotId(2), pick_.SlotId(3)};
             break;
-        default: game->P2FighterID = {mPick.SlotId(2), mPick.SlotId(3)}; break;
+        default: game->P2FighterID = {pick_.SlotId(2), pick_.SlotId(3)}; break;
     }
     MenuNav::PushIfBuilt(GlobalInfo::UIMenuPreBattle);
 }
 
 void ChooseFighterMenu::OnBuyButtonClicked() {
     Play(MenuSoundIndex::CLICK);
-    const ConfigFighterRecord* r = FighterUnlock::Record(mPick.FocusedId());
+    const ConfigFighterRecord* r = FighterUnlock::Record(pick_.FocusedId());
     if (!r) return;
     if (r->price_type == CurrencyType::ADS) ShowAdsBuyButton();
     else FighterUnlock::Buy(*r, GlobalInfo::UIMenuChooseFighter);
 }
 
 void ChooseFighterMenu::ShowAdsBuyButton() {
-    int id = mPick.FocusedId();
+    int id = pick_.FocusedId();
     FighterUnlock::WatchForUnlock<ChooseFighterMenu>(this, id, GlobalInfo::UIPopupBuyFighter, GlobalInfo::UIMenuChooseFighter,
                                                      [](bool, ChooseFighterMenu* self) {
                                                          if (self) self->UpdateBuyButton();
@@ -390,7 +390,7 @@ void ChooseFighterMenu::UseBooster(BoosterType type) {
 }
 
 void ChooseFighterMenu::ShowUnlockPopup() {
-    const ConfigFighterRecord* r = FighterUnlock::Record(mPick.FocusedId());
+    const ConfigFighterRecord* r = FighterUnlock::Record(pick_.FocusedId());
     if (!r) return;
     if (FighterUnlock::IsSold(r->price_type)) {
         MenuNav::PushIfBuilt(GlobalInfo::UIPopupBuyFighter, {r->id});

@@ -53,7 +53,7 @@ public:
     engine::Ref<engine::ui::Text> StateHpText, StateDmgText, StateKiText;
     engine::Ref<engine::ui::Image> StatHpBar, StatDmgBar, StatKiBar;
     engine::Color BorderNormalColor{0.8f, 0.82f, 0.88f, 1}, BorderSelectedColor{1, 0.8f, 0.2f, 1}, BorderLockedColor{0.25f, 0.26f, 0.3f, 1};
-    engine::Color EmptySlotColor{0.3f, 0.31f, 0.36f, 1};
+    engine::Color emptySlotColor_{0.3f, 0.31f, 0.36f, 1};
     // By BoosterType; entry 2t is booster t's video button, 2t + 1 its use button.
     std::array<engine::Ref<engine::ui::Text>, 3> BoosterRemainText;
     std::array<engine::Ref<engine::ui::Text>, 6> BoosterButtonText;
@@ -86,7 +86,7 @@ public:
     void ShowAdsBuyButton();
     void ShowUnlockPopup();
 
-    const TeamPick& Pick() const { return mPick; }
+    const TeamPick& Pick() const { return pick_; }
     // The slot walk's fighters in display order (owned first), for tests and the grid.
     static std::vector<int> DisplayOrder(const std::vector<int>& ids, const std::function<int(int)>& sortKey, const std::function<bool(int)>& isOwned);
 
@@ -98,9 +98,9 @@ private:
     void ShowSlot(int slot);
     void UpdateTrialCountdown();
 
-    TeamPick mPick;
-    bool mBuilt = false;
-    bool mCountdownRunning = false;
-    float mCountdownWait = 0;
-    std::vector<engine::Subscription> mClicks, mUnlockEvents;
+    TeamPick pick_;
+    bool built_ = false;
+    bool countdownRunning_ = false;
+    float countdownWait_ = 0;
+    std::vector<engine::Subscription> clicks_, unlockEvents_;
 };

@@ -14,7 +14,7 @@ DailyGiftEventPopup::DailyGiftEventPopup() : CalendarPopup([](int multiplier) { 
 
 void DailyGiftEventPopup::Start() {
     CalendarPopup::Start();
-    if (ButtonBack) mClicks.push_back(ButtonBack->onClick.Subscribe([this] { Close(); }));
+    if (ButtonBack) clicks_.push_back(ButtonBack->onClick.Subscribe([this] { Close(); }));
 }
 
 // A gift already taken today cannot be claimed again from here.

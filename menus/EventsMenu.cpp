@@ -34,8 +34,8 @@ void ShowFighterIcon(GiftEvent& gift, const LimitedEventManager::Milestone& mile
 void GiftEvent::SetImageColor(engine::Color color) {
     if (!image) return;
     // A tint over the button's own colour, so white leaves it as it is.
-    if (!mBaseColor) mBaseColor = image->color;
-    image->color = {mBaseColor->r * color.r, mBaseColor->g * color.g, mBaseColor->b * color.b, mBaseColor->a * color.a};
+    if (!baseColor_) baseColor_ = image->color;
+    image->color = {baseColor_->r * color.r, baseColor_->g * color.g, baseColor_->b * color.b, baseColor_->a * color.a};
 }
 
 void GiftEvent::SetImageTargetRaycast(bool takesTouches) {
@@ -46,13 +46,13 @@ void GiftEvent::SetImageTargetRaycast(bool takesTouches) {
 void GiftEvent::SetTextFormat(const std::string& text) { MenuWidgets::SetText(Text, text); }
 
 void EventsMenu::Start() {
-    if (BackButton) mClicks.push_back(BackButton->onClick.Subscribe([this] { Pop(); }));
+    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { Pop(); }));
     const auto& claimed = LimitedEventManager::I().GetTotalReward();
     for (std::size_t i = 0; i < GiftItems.size() && i < claimed.size(); ++i) {
         if (!GiftItems[i]) continue;
         GiftItems[i]->SetIsClaimed(claimed[i]);
         if (GiftItems[i]->GiftButton)
-            mClicks.push_back(GiftItems[i]->GiftButton->onClick.Subscribe([this, i] { ClaimGift(static_cast<int>(i)); }));
+            clicks_.push_back(GiftItems[i]->GiftButton->onClick.Subscribe([this, i] { ClaimGift(static_cast<int>(i)); }));
     }
     GiftRewardOnDay();
 }

@@ -37,7 +37,7 @@ public:
     void SetTextFormat(const std::string& text);
 
 private:
-    std::optional<engine::Color> mBaseColor;
+    std::optional<engine::Color> baseColor_;
 };
 
 class EventsMenu : public Corvane::UI::BaseUIMenu {
@@ -63,5 +63,5 @@ public:
     void Update() override;
 
 private:
-    std::vector<engine::Subscription> mClicks;
+    std::vector<engine::Subscription> clicks_;
 };

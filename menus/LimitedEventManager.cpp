@@ -102,13 +102,13 @@ bool LimitedEventManager::ClaimMilestone(int index, const std::string& location)
 void LimitedEventManager::SetRecordTotalReward(int index) {
     if (index < 0 || index >= static_cast<int>(kMilestoneCount)) return;
     mSaveData.TotalReward[static_cast<std::size_t>(index)] = true;
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 // The event window.
 
 bool LimitedEventManager::IsActivateNow() const {
-    if (mActiveForTests) return true;
+    if (activeForTests_) return true;
     if (!mSaveData.EventStarted || mSaveData.EventEndeded) return false;
     DateTime now = NetworkNow().value_or(Corvane::Utility::GetCurrentTime());
     return now < mEndTime;
@@ -144,24 +144,24 @@ void LimitedEventManager::RunOnGameManager(engine::Routine routine) {
 }
 
 void LimitedEventManager::SetActiveForTests(bool active) {
-    mActiveForTests = active;
+    activeForTests_ = active;
     MainMenu::IsRunOneTime = true;
 }
 
 void LimitedEventManager::StartEvent() {
-    if (mSaveData.EventStarted || mStarting) return;
-    mStarting = true;
+    if (mSaveData.EventStarted || starting_) return;
+    starting_ = true;
     RunOnGameManager(CRWaitToStartEvent());
 }
 
 engine::Routine LimitedEventManager::CRWaitToStartEvent() {
     co_await engine::WaitUntil{NetworkTimeKnown};
-    mStarting = false;
+    starting_ = false;
     if (mSaveData.EventStarted) co_return;
     mSaveData.EventStarted = true;
     mEndTime = ConfiguredEndTime();
     mSaveData.EventEndTime = mEndTime.ToInvariantString();
-    mDataChanged = true;
+    dataChanged_ = true;
     MainMenu::IsRunOneTime = true;
     ConfigDataManager::UpdateAvailableFighter(true);
     RunOnGameManager(CRWaitToEndEvent());
@@ -171,13 +171,13 @@ engine::Routine LimitedEventManager::CRWaitToEndEvent() {
     while (IsActivateNow()) co_await engine::WaitForSeconds{kEndCheckSeconds};
     if (!mSaveData.EventStarted || mSaveData.EventEndeded) co_return;
     mSaveData.EventEndeded = true;
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void LimitedEventManager::ForceEndEvent() {
     if (!mSaveData.EventStarted || mSaveData.EventEndeded) return;
     mSaveData.EventEndeded = true;
-    mDataChanged = true;
+    dataChanged_ = true;
     MainMenu::IsRunOneTime = true;
 }
 
@@ -193,7 +193,7 @@ void LimitedEventManager::CheckReset() {
     auto now = NetworkNow();
     if (!now || now->DayOfYear() == mSaveData.CurrentDay) return;
     mSaveData.CurrentDay = now->DayOfYear();
-    mDataChanged = true;
+    dataChanged_ = true;
     MainMenu::IsRunOneTime = true;
 }
 
@@ -201,14 +201,14 @@ void LimitedEventManager::CheckReset() {
 
 void LimitedEventManager::AddEventCurrency(int amount) {
     mSaveData.EventCurrency = SaturatingAdd(mSaveData.EventCurrency, amount);
-    mDataChanged = true;
+    dataChanged_ = true;
     EventOnCurrencyChanged.Invoke();
 }
 
 bool LimitedEventManager::UseEventCurrency(int amount) {
     if (mSaveData.EventCurrency < amount) return false;
     mSaveData.EventCurrency -= amount;
-    mDataChanged = true;
+    dataChanged_ = true;
     EventOnCurrencyChanged.Invoke();
     return true;
 }
@@ -274,7 +274,7 @@ void LimitedEventManager::ClaimDailyReward(int rewardMultiplier) {
     int amount = reward->Type == RewardEventType::CHARACTER ? reward->Amount : SaturateToInt(static_cast<long long>(rewardMultiplier) * reward->Amount);
     mSaveData.DailyRewardClaimedTime += 1;
     mSaveData.DailyRewardDayChecked = mSaveData.CurrentDay;
-    mDataChanged = true;
+    dataChanged_ = true;
     MainMenu::IsRunOneTime = true;
     ClaimReward(reward->Type, amount, GlobalInfo::UIPopupDailyGiftEvent, true, {});
     EventDailyRewardEventUpdated.Invoke();
@@ -298,7 +298,7 @@ nlohmann::ordered_json LimitedEventManager::GetData() {
 
 void LimitedEventManager::SetData(const std::string& data) {
     mSaveData = {};
-    mStarting = false;  // a start still waiting went with the game manager of an earlier run
+    starting_ = false;  // a start still waiting went with the game manager of an earlier run
     json object = data.empty() ? json() : json::parse(data, nullptr, false);
     if (!data.empty() && (!object.is_object() || object.empty())) engine::Log::Warning("Limited event record empty or unreadable, starting fresh");
     if (object.is_object() && !object.empty()) {
@@ -325,7 +325,7 @@ void LimitedEventManager::SetData(const std::string& data) {
     mSaveData.EventEndTime = mEndTime.ToInvariantString();
     CheckReset();
     RunOnGameManager(CRCheckReset(kResetCheckSeconds));
-    mDataChanged = true;
+    dataChanged_ = true;
     if (mSaveData.EventStarted && GameRuns()) ConfigDataManager::UpdateAvailableFighter(true);
     if (IsActivateNow()) RunOnGameManager(CRWaitToEndEvent());
 }

@@ -98,8 +98,8 @@ public:
     // Bad or partial text starts what is missing fresh (one log line); the block is rewritten after every load.
     void SetData(const std::string& data) override;
     void RegisterSaveData() override;
-    bool DataChanged() const override { return mDataChanged; }
-    void SetDataChanged(bool changed) override { mDataChanged = changed; }
+    bool DataChanged() const override { return dataChanged_; }
+    void SetDataChanged(bool changed) override { dataChanged_ = changed; }
 
     // Tests run the screens as the event shows them, whatever the dates; the main menu re-applies its look,
     // as after a start or an end.
@@ -114,7 +114,7 @@ private:
 
     LimitedEventSaveData mSaveData;
     Corvane::DateTime mEndTime;
-    bool mDataChanged = false;
-    bool mStarting = false;
-    bool mActiveForTests = false;
+    bool dataChanged_ = false;
+    bool starting_ = false;
+    bool activeForTests_ = false;
 };

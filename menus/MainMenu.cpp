@@ -186,7 +186,7 @@ void MainMenu::OpenShop(int tab) {
 void MainMenu::WireButtons() {
     // The buttons sound their own click (the layout's sounding buttons).
     auto wire = [this](const engine::Ref<engine::ui::Button>& button, std::function<void()> action) {
-        if (button) mClicks.push_back(button->onClick.Subscribe(std::move(action)));
+        if (button) clicks_.push_back(button->onClick.Subscribe(std::move(action)));
     };
     wire(StartButton, [this] { GoTo(GlobalInfo::UIMenuGameMode); });
     wire(DailyTask, [] { MenuNav::PushIfBuilt(GlobalInfo::UIPopupDailyTask); });
@@ -196,7 +196,7 @@ void MainMenu::WireButtons() {
     wire(ShopButton, [this] { OpenShop(0); });
     wire(SettingButton, [] { MenuNav::PushIfBuilt(GlobalInfo::UIPopupSetting); });
     // The promo click plays its own sound.
-    if (PromoBonusButton) mClicks.push_back(PromoBonusButton->onClick.Subscribe([this] { OnPromoBonusClicked(); }));
+    if (PromoBonusButton) clicks_.push_back(PromoBonusButton->onClick.Subscribe([this] { OnPromoBonusClicked(); }));
 }
 
 void MainMenu::Start() {
@@ -213,15 +213,15 @@ void MainMenu::Init(const Corvane::UI::UIParams& initParams) {
 
 void MainMenu::OnEnable() {
     mTutorialAsked = false;
-    mRefresh.push_back(DailyTaskManager::EventDailyRewardUpdated.Subscribe([this] { UpdatePromoBonus(); }));
-    mRefresh.push_back(GameData::EventOnAdsGiftClaimed.Subscribe([this] { UpdatePromoBonus(); }));
-    mRefresh.push_back(GameData::EventOnCharacterUnlocked.Subscribe([this] { UpdatePromoBonus(); }));
+    refresh_.push_back(DailyTaskManager::EventDailyRewardUpdated.Subscribe([this] { UpdatePromoBonus(); }));
+    refresh_.push_back(GameData::EventOnAdsGiftClaimed.Subscribe([this] { UpdatePromoBonus(); }));
+    refresh_.push_back(GameData::EventOnCharacterUnlocked.Subscribe([this] { UpdatePromoBonus(); }));
     if (HasVisitMainMenu) return;
     HasVisitMainMenu = true;
     GameTracking::TrackGameSession();
 }
 
-void MainMenu::OnDisable() { mRefresh.clear(); }
+void MainMenu::OnDisable() { refresh_.clear(); }
 
 void MainMenu::Update() {
     StartMenuTutorial();

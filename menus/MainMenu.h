@@ -90,7 +90,7 @@ private:
     void GoTo(const std::string& id, const Corvane::UI::UIParams& params = {});
     void OpenShop(int tab);
 
-    std::vector<engine::Subscription> mClicks;
-    std::vector<engine::Subscription> mRefresh;
+    std::vector<engine::Subscription> clicks_;
+    std::vector<engine::Subscription> refresh_;
     bool mTutorialAsked = false;  // per opening: a tutorial that cannot start is not asked every frame
 };

@@ -92,7 +92,7 @@ void StoryModeMenu::Build() {
             node->gameObject()->SetActive(false);
         }
     }
-    Show(TemplateNode, false);
+    Show(templateNode_, false);
     for (std::size_t k = 0; k < DotObjs.size(); ++k) {
         auto& images = mDotLineDict[static_cast<int>(k)];
         if (DotObjs[k])

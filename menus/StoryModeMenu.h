@@ -31,14 +31,14 @@ public:
     static constexpr int kRegionSize = 6;
     static constexpr int kPortraitsPerSide = 2;
 
-    static const StoryModeMission* CurrentMission() { return sCurrentMission ? &*sCurrentMission : nullptr; }
-    static void SetNextMission(const StoryModeMission& nextConfig) { sCurrentMission = nextConfig; }
-    static void ClearMission() { sCurrentMission.reset(); }
+    static const StoryModeMission* CurrentMission() { return currentMission_ ? &*currentMission_ : nullptr; }
+    static void SetNextMission(const StoryModeMission& nextConfig) { currentMission_ = nextConfig; }
+    static void ClearMission() { currentMission_.reset(); }
 
     StoryModeMenu() { _UILayer = Corvane::UI::eUILayer::Menu; }
 
     std::vector<engine::Ref<StoryModeMissionItem>> StoryMission;
-    engine::Ref<engine::GameObject> TemplateNode;
+    engine::Ref<engine::GameObject> templateNode_;
     std::vector<engine::Ref<engine::GameObject>> DotObjs;
     std::vector<engine::Ref<engine::GameObject>> UnlockedMapImage;
     engine::Ref<engine::GameObject> MapScrollContent, CurrentMissionIndicatorObj, WaitTimeLockObj, MiniPopup;
@@ -82,7 +82,7 @@ public:
     bool IsMissionPopupShown() const;
 
 private:
-    static inline std::optional<StoryModeMission> sCurrentMission;
+    static inline std::optional<StoryModeMission> currentMission_;
 
     void Build();
     int Progress() const;

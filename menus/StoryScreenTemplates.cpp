@@ -53,7 +53,7 @@ void BindMap(const UiLayoutView& view, StoryModeMenu* menu) {
     const std::string content = kContent;
     for (int i = 0; view.Has(content + "Mission" + std::to_string(i)); ++i) menu->StoryMission.emplace_back(BindNode(view, content + "Mission" + std::to_string(i)));
     BindNode(view, content + "TemplateNode");
-    menu->TemplateNode = view.Find(content + "TemplateNode");
+    menu->templateNode_ = view.Find(content + "TemplateNode");
     for (int k = 0; view.Has(content + "Dots" + std::to_string(k)); ++k) menu->DotObjs.emplace_back(view.Find(content + "Dots" + std::to_string(k)));
     for (const char* picture : {"Land", "Banner"})
         for (int r = 0; r < kRegions; ++r) menu->UnlockedMapImage.emplace_back(view.Find(content + "Region" + std::to_string(r) + picture));

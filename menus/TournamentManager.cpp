@@ -156,7 +156,7 @@ bool TournamentManager::EnterTournament(const Team& playerIds) {
     mData.CurrentRound = 0;
     mData.PlayerFighterIds = {playerIds[0], playerIds[1]};
     mData.CurrentDifficult = GameData::I().GetDifficulty(GameMode::TOURNAMENT);
-    mDataChanged = true;
+    dataChanged_ = true;
     return true;
 }
 
@@ -167,7 +167,7 @@ void TournamentManager::OnMatchResult(bool win) {
     do {
         DecideRound(win);
     } while (!win && mData.CurrentRound < kDecidedRound);
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void TournamentManager::DecideRound(bool win) {
@@ -213,7 +213,7 @@ bool TournamentManager::ClaimReward(std::function<void()> callback) {
     const RewardData* reward = nullptr;
     if (CanClaimReward()) reward = GlobalInfo::I()->GetConfigGameMode(GameMode::TOURNAMENT).RewardAt(mData.CurrentDifficult);
     mData.PlayerFighterIds.clear();
-    mDataChanged = true;
+    dataChanged_ = true;
     if (!reward) return false;
     GameData::I().ClaimReward(reward->Type, reward->CurrentAmount(), kLocation, true, std::move(callback));
     return true;
@@ -276,7 +276,7 @@ void TournamentManager::SetData(const std::string& data) {
     std::string fault;
     mData = ParseSaveData(data, &fault);
     if (!fault.empty()) engine::Log::Warning("Tournament record not played on ({}), out of the tournament", fault);
-    mDataChanged = true;
+    dataChanged_ = true;
 }
 
 void TournamentManager::RegisterSaveData() { Corvane::SaveGameManager::I().RegisterMandatoryData(kBlockName, this); }

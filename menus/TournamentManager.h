@@ -66,8 +66,8 @@ public:
     // Bad text, unknown ids or a malformed bracket start fresh or out of the tournament, with one log line.
     void SetData(const std::string& data) override;
     void RegisterSaveData() override;
-    bool DataChanged() const override { return mDataChanged; }
-    void SetDataChanged(bool changed) override { mDataChanged = changed; }
+    bool DataChanged() const override { return dataChanged_; }
+    void SetDataChanged(bool changed) override { dataChanged_ = changed; }
 
     // The record a saved text gives, and the fault that made it leave the tournament (empty: none).
     static SaveGameData ParseSaveData(const std::string& data, std::string* fault = nullptr);
@@ -76,5 +76,5 @@ private:
     void DecideRound(bool win);
 
     SaveGameData mData;
-    bool mDataChanged = false;
+    bool dataChanged_ = false;
 };

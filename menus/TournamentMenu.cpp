@@ -41,12 +41,12 @@ void TournamentMenu::OnEnable() { MenuWidgets::Show(EventBG.get(), LimitedEventM
 
 void TournamentMenu::Init(const Corvane::UI::UIParams& initParams) {
     BaseUIMenu::Init(initParams);
-    mFinishing = false;
-    if (mClicks.empty()) {
-        if (NextButton) mClicks.push_back(NextButton->onClick.Subscribe([this] { OnNext(); }));
-        if (BackButton) mClicks.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
+    finishing_ = false;
+    if (clicks_.empty()) {
+        if (NextButton) clicks_.push_back(NextButton->onClick.Subscribe([this] { OnNext(); }));
+        if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
         for (const auto& finish : {ClaimButton, QuitButton})
-            if (finish) mClicks.push_back(finish->onClick.Subscribe([this] { FinishTournament(); }));
+            if (finish) clicks_.push_back(finish->onClick.Subscribe([this] { FinishTournament(); }));
     }
     UpdateUI();
     UpdateButtons();
@@ -118,8 +118,8 @@ void TournamentMenu::OnBack() {
 }
 
 void TournamentMenu::FinishTournament() {
-    if (mFinishing) return;
-    mFinishing = true;
+    if (finishing_) return;
+    finishing_ = true;
     engine::Ref<TournamentMenu> self(this);
     auto toModes = [self] {
         if (self) MenuNav::PushAndClose(GlobalInfo::UIMenuGameMode, self.get());

@@ -45,6 +45,6 @@ private:
     void OnBack();
     void FinishTournament();
 
-    std::vector<engine::Subscription> mClicks;
-    bool mFinishing = false;
+    std::vector<engine::Subscription> clicks_;
+    bool finishing_ = false;
 };
