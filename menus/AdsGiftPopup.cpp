@@ -17,7 +17,7 @@ void from_json(const nlohmann::json& j, AdsGiftConfig& c) { c.RewardConfig = j.v
 
 void AdsGiftPopup::Start() {
     for (std::size_t i = 0; i < kGifts; ++i) {
-        Gift& gift = Gifts[i];
+        Gift& gift = gifts_[i];
         const RewardData* reward = i < RewardConfig.size() ? &RewardConfig[i] : nullptr;
         MenuWidgets::SetText(gift.RewardAmountText, reward ? std::string("+").append(std::to_string(reward->CurrentAmount())) : std::string());
         bool diamond = reward && reward->Type == RewardType::DIAMOND;
@@ -40,7 +40,7 @@ void AdsGiftPopup::OnEnable() {
 void AdsGiftPopup::UpdateUI(bool) {
     int claimed = GameData::I().GetAdsGiftClaimed();
     for (std::size_t i = 0; i < kGifts; ++i) {
-        Gift& gift = Gifts[i];
+        Gift& gift = gifts_[i];
         int index = static_cast<int>(i);
         bool current = index == claimed && i < RewardConfig.size();
         MenuWidgets::SetClickable(gift.UseButton, current);

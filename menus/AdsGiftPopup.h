@@ -38,7 +38,7 @@ public:
     AdsGiftPopup() { _UILayer = Corvane::UI::eUILayer::Popup; }
 
     std::vector<RewardData> RewardConfig;  // in claim order
-    std::array<Gift, kGifts> Gifts;
+    std::array<Gift, kGifts> gifts_;
     engine::Ref<engine::ui::Button> BackButton;
 
     void Init(const Corvane::UI::UIParams& initParams) override;

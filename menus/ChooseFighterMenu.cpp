@@ -86,7 +86,7 @@ void ChooseFighterMenu::Build() {
     if (FreeTry_FightButton) clicks_.push_back(FreeTry_FightButton->onClick.Subscribe([this] { OnFreeTryClicked(); }));
     if (FightButton) clicks_.push_back(FightButton->onClick.Subscribe([this] { OnFightButtonClicked(); }));
     if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
-    if (ShowUnlockButton) clicks_.push_back(ShowUnlockButton->onClick.Subscribe([this] {
+    if (showUnlockButton_) clicks_.push_back(showUnlockButton_->onClick.Subscribe([this] {
         Play(MenuSoundIndex::CLICK);
         ShowUnlockPopup();
     }));
@@ -231,7 +231,7 @@ void ChooseFighterMenu::UpdateSelectButton() {
     const ConfigFighterRecord* r = FighterUnlock::Record(pick_.FocusedId());
     bool owned = r && Owned(r->id);
     MenuWidgets::Show(FightButton, owned);
-    MenuWidgets::Show(ShowUnlockButton, r && !owned);
+    MenuWidgets::Show(showUnlockButton_, r && !owned);
     MenuWidgets::Show(FreeTry_FightButton, r && !owned && pick_.OffersFreeTry() && r->price_type != CurrencyType::REAL_MONEY);
     if (owned) {
         MenuWidgets::Show(TrialCooldownText, !DailyTaskManager::I()->CanFreeTry());
@@ -265,7 +265,7 @@ void ChooseFighterMenu::OnAdsUpdated(bool) {
     Refresh();
     UpdateSelectButton();
     bool boosters = !NoTrialMode(GameData::I().CurrentGameMode());
-    MenuWidgets::Show(BoosterPanel.get(), boosters);
+    MenuWidgets::Show(boosterPanel_.get(), boosters);
     if (boosters) UpdateUIBooster();
     if (!IsShown(FightButton)) UpdateBuyButton();
 }

@@ -39,10 +39,11 @@ public:
     ChooseFighterMenu() { _UILayer = Corvane::UI::eUILayer::Menu; }
 
     std::vector<engine::Ref<FighterChooseAvatar>> Fighter;
-    engine::Ref<engine::GameObject> EventBG, P1, HideCharacterFilter, BuyGroup, BoosterPanel;
+    engine::Ref<engine::GameObject> EventBG, P1, HideCharacterFilter, BuyGroup;
+    engine::Ref<engine::GameObject> boosterPanel_;
     engine::Ref<engine::ui::Button> FightButton, FreeTry_FightButton, BackButton;
     // Over the portrait of a locked fighter: the unlock popup.
-    engine::Ref<engine::ui::Button> ShowUnlockButton;
+    engine::Ref<engine::ui::Button> showUnlockButton_;
     engine::Ref<engine::ui::Text> FightButtonText, TrialCooldownText;
     std::array<engine::Ref<engine::ui::Button>, kCurrencyTypeCount> BuyButton;
     std::array<engine::Ref<engine::ui::Text>, kCurrencyTypeCount> PriceText;

@@ -41,12 +41,12 @@ void DailyTaskPopup::Start() {
     if (RefreshTasks) clicks_.push_back(RefreshTasks->onClick.Subscribe([this] { ShowAdsRefreshTask(); }));
     for (const auto& row : mItemList) {
         if (!row) continue;
-        const ConfigDailyMissionRecord* record = DailyTaskManager::Mission(row->MissionId);
+        const ConfigDailyMissionRecord* record = DailyTaskManager::Mission(row->missionId_);
         if (!record) continue;
         MenuWidgets::SetText(row->TaskDescription, record->desciption);
         MenuWidgets::SetText(row->PriceText, std::to_string(record->reward_info.CurrentAmount()));
         if (row->PriceIcon) row->PriceIcon->sprite.texture = std::string(GlobalInfo::RewardIcon(record->reward_info.Type));
-        int id = row->MissionId;
+        int id = row->missionId_;
         if (row->ClaimButton) clicks_.push_back(row->ClaimButton->onClick.Subscribe([this, id] { ClaimOffer(id); }));
     }
     UpdateUI();
@@ -65,20 +65,20 @@ void DailyTaskPopup::Init(const Corvane::UI::UIParams& initParams) {
 void DailyTaskPopup::UpdateAdsButton(bool enabled) { MenuWidgets::SetClickable(RefreshTasks, enabled); }
 
 void DailyTaskPopup::UpdateRow(DailyTaskPopup_Item& row) {
-    const ConfigDailyMissionRecord* record = DailyTaskManager::Mission(row.MissionId);
+    const ConfigDailyMissionRecord* record = DailyTaskManager::Mission(row.missionId_);
     if (!record) return;
     DailyTaskManager& tasks = *DailyTaskManager::I();
-    int progress = tasks.GetMissionProgress(row.MissionId);
-    bool claimed = tasks.IsMissionClaimed(row.MissionId);
+    int progress = tasks.GetMissionProgress(row.missionId_);
+    bool claimed = tasks.IsMissionClaimed(row.missionId_);
     if (row.ProgressBar)
         row.ProgressBar->fillAmount = record->target > 0 ? engine::Mathf::Clamp01(static_cast<float>(progress) / static_cast<float>(record->target)) : 1.0f;
     MenuWidgets::SetText(row.ProgressText, Count(progress, record->target));
     MenuWidgets::Show(row.ClaimedText, claimed);
     MenuWidgets::Show(row.UnClaimObject, !claimed);
-    MenuWidgets::SetClickable(row.ClaimButton, tasks.CanClaimMission(row.MissionId));
+    MenuWidgets::SetClickable(row.ClaimButton, tasks.CanClaimMission(row.missionId_));
     bool event = LimitedEventManager::I().IsActivateNow();
     MenuWidgets::Show(row.EventPriceText, event);
-    if (event) MenuWidgets::SetText(row.EventPriceText, std::string("+").append(std::to_string(GetEventBonusAmount(row.MissionId))));
+    if (event) MenuWidgets::SetText(row.EventPriceText, std::string("+").append(std::to_string(GetEventBonusAmount(row.missionId_))));
 }
 
 void DailyTaskPopup::UpdateUI() {
@@ -86,10 +86,10 @@ void DailyTaskPopup::UpdateUI() {
     for (const auto& row : mItemList) {
         if (!row) continue;
         UpdateRow(*row);
-        allClaimed = allClaimed && DailyTaskManager::I()->IsMissionClaimed(row->MissionId);
+        allClaimed = allClaimed && DailyTaskManager::I()->IsMissionClaimed(row->missionId_);
     }
     MenuWidgets::Show(RefreshTasks, allClaimed);
-    MenuWidgets::Show(RowList, !allClaimed);
+    MenuWidgets::Show(rowList_, !allClaimed);
 }
 
 void DailyTaskPopup::ClaimOffer(int missionId) {

@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::GameObject> UnClaimObject;
     engine::Ref<engine::ui::Button> ClaimButton;
     engine::Ref<engine::ui::Image> PriceIcon, ProgressBar;
-    int MissionId = 0;
+    int missionId_ = 0;
 };
 
 class DailyTaskPopup : public Corvane::UI::BaseUIMenu {
@@ -38,7 +38,7 @@ public:
 
     // Holds one row per mission, made by the screen's template from its row part (the first row is the
     // layout's own).
-    engine::Ref<engine::GameObject> RowList;
+    engine::Ref<engine::GameObject> rowList_;
     engine::Ref<engine::ui::Button> RefreshTasks, BackButton;
     std::vector<engine::Ref<DailyTaskPopup_Item>> mItemList;  // in table order
 

@@ -91,13 +91,13 @@ void BindChooseFighter(const UiLayoutView& view) {
     menu->P1 = engine::Ref<engine::GameObject>(view.Find("P1"));
     menu->HideCharacterFilter = engine::Ref<engine::GameObject>(view.Find("HideCharacterFilter"));
     menu->BuyGroup = engine::Ref<engine::GameObject>(view.Find("Actions/BuyGroup"));
-    menu->BoosterPanel = engine::Ref<engine::GameObject>(view.Find("BoosterPanel"));
+    menu->boosterPanel_ = engine::Ref<engine::GameObject>(view.Find("BoosterPanel"));
     menu->FightButton = engine::Ref<Button>(view.Get<Button>("Actions/FightButton"));
     menu->FightButtonText = engine::Ref<Text>(view.Get<Text>("Actions/FightButton/FightButtonText"));
     menu->FreeTry_FightButton = engine::Ref<Button>(view.Get<Button>("Actions/FreeTry_FightButton"));
     menu->TrialCooldownText = engine::Ref<Text>(view.Get<Text>("Actions/TrialCooldownText"));
     menu->BackButton = engine::Ref<Button>(view.Get<Button>("BackButton"));
-    menu->ShowUnlockButton = engine::Ref<Button>(view.Get<Button>("P1/ShowUnlockButton"));
+    menu->showUnlockButton_ = engine::Ref<Button>(view.Get<Button>("P1/ShowUnlockButton"));
     BindPrices(view, menu->BuyButton, menu->PriceText, "Actions/BuyGroup/");
     menu->BigAvatar.emplace_back(view.Get<Image>("P1/Portrait/BigAvatar0"));
     menu->NameText.emplace_back(view.Get<Text>("P1/NameGroup/NameText0"));

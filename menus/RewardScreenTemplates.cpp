@@ -70,7 +70,7 @@ void MakeTaskRows(const UiLayoutView& view, DailyTaskPopup* popup) {
         if (i > 0) {
             nlohmann::json document{{"parts", layout->value("parts", nlohmann::json::object())},
                                     {"root", {{"name", "Row"}, {"use", "TaskRow"}}}};
-            built = UiLayout::Build(document, kDailyTaskLayout, popup->RowList->transform());
+            built = UiLayout::Build(document, kDailyTaskLayout, popup->rowList_->transform());
             row = built.root();
             at.clear();
         }
@@ -78,7 +78,7 @@ void MakeTaskRows(const UiLayoutView& view, DailyTaskPopup* popup) {
         auto* item = row->AddComponent<DailyTaskPopup_Item>();
         BindTaskRow(i > 0 ? built : view, at, item);
         row->SetName("Row" + std::to_string(id));
-        item->MissionId = id;
+        item->missionId_ = id;
         popup->mItemList.emplace_back(item);
     }
 }
@@ -87,8 +87,8 @@ void BindDailyTaskPopup(const UiLayoutView& view) {
     auto* popup = view.root()->AddComponent<DailyTaskPopup>();
     popup->RefreshTasks = view.Get<Button>("Panel/RefreshTasks");
     popup->BackButton = view.Get<Button>("Panel/BackButton");
-    popup->RowList = view.Find("Panel/Rows");
-    if (popup->RowList) MakeTaskRows(view, popup);
+    popup->rowList_ = view.Find("Panel/Rows");
+    if (popup->rowList_) MakeTaskRows(view, popup);
 }
 
 // The buttons and day looks both calendars share; the day backgrounds are `sprites` followed by "Claimed",
@@ -204,7 +204,7 @@ void BindAdsGiftPopup(const UiLayoutView& view) {
     if (auto config = engine::Resources::Load<AdsGiftConfig>(AdsGiftPopup::kConfigPath)) popup->RewardConfig = config->RewardConfig;
     for (std::size_t i = 0; i < AdsGiftPopup::kGifts; ++i) {
         std::string at = "Panel/Gift" + std::to_string(i) + "/";
-        AdsGiftPopup::Gift& gift = popup->Gifts[i];
+        AdsGiftPopup::Gift& gift = popup->gifts_[i];
         gift.RewardAmountText = view.Get<Text>(at + "RewardAmountText");
         gift.GoldIcon = view.Find(at + "GoldIcon");
         gift.DiamondIcon = view.Find(at + "DiamondIcon");
@@ -320,7 +320,7 @@ void Register() {
     UiLayout::RegisterScreen("UI/Popup/AdsDiamondPopup", BindAdsDiamondPopup);
     UiLayout::RegisterScreen("UI/Popup/AdsGiftPopup", BindAdsGiftPopup);
     for (const char* id : {"Popup/GoldIAPPopup", "Popup/DiamondIAPPopup", "Popup/EventIAPPopup"}) RegisterTopUp(id);
-    ShopMenu::MoneyTabBuilder = BuildShopMoneyItems;
+    ShopMenu::moneyTabBuilder_ = BuildShopMoneyItems;
 }
 
 }  // namespace RewardScreenTemplates

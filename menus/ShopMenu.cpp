@@ -76,10 +76,10 @@ void ShopMenu::Build() {
             OnTabChange(static_cast<eShopMenuType>(tab));
         }));
     }
-    if (MoneyTabBuilder)
+    if (moneyTabBuilder_)
         for (eShopMenuType tab : {eShopMenuType::Gold, eShopMenuType::Diamond})
             if (auto* items = tabItems_[static_cast<std::size_t>(tab)].get()) {
-                MoneyTabBuilder(tab, items);
+                moneyTabBuilder_(tab, items);
                 FitItems(items);
             }
 }

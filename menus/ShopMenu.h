@@ -35,7 +35,7 @@ public:
 
     // Builds the Gold or Diamond tab's currency items into the tab's container, once per shop object; set by
     // the currency items' code. Nothing is built while it is empty.
-    static inline std::function<void(eShopMenuType tab, engine::GameObject* container)> MoneyTabBuilder;
+    static inline std::function<void(eShopMenuType tab, engine::GameObject* container)> moneyTabBuilder_;
 
     ShopMenu() { _UILayer = Corvane::UI::eUILayer::Menu; }
 

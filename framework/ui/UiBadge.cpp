@@ -8,7 +8,7 @@ namespace Corvane::UI {
 
 void UiBadge::SetCount(int count) {
     count_ = count > 0 ? count : 0;
-    if (CountText) CountText->text = std::to_string(count_);
+    if (countText_) countText_->text = std::to_string(count_);
     gameObject()->SetActive(count_ > 0);
 }
 

@@ -9,7 +9,7 @@ namespace Corvane::UI {
 
 class UiBadge : public engine::Behaviour {
 public:
-    engine::Ref<engine::ui::Text> CountText;
+    engine::Ref<engine::ui::Text> countText_;
 
     // Zero or less hides the badge.
     void SetCount(int count);

@@ -60,7 +60,7 @@ void AddConfigured(GameObject* element, Setup&& setup) {
 
 void AddBadge(GameObject* element) {
     auto* badge = element->AddComponent<UiBadge>();
-    if (engine::Transform* count = element->transform()->Find("Count")) badge->CountText = count->gameObject()->GetComponent<engine::ui::Text>();
+    if (engine::Transform* count = element->transform()->Find("Count")) badge->countText_ = count->gameObject()->GetComponent<engine::ui::Text>();
 }
 
 // Every child button is a tab; its children "On" and "Off" are its two looks.

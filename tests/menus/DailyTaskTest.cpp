@@ -179,7 +179,7 @@ TEST_F(DailyTaskTest, WithEveryMissionClaimedOnlyTheRefreshShowsAndAWatchedVideo
     ASSERT_NE(popup, nullptr);
     driver.Tick();
     EXPECT_TRUE(popup->RefreshTasks->gameObject()->activeSelf());
-    EXPECT_FALSE(popup->RowList->activeSelf());
+    EXPECT_FALSE(popup->rowList_->activeSelf());
     VideoReady(true);
     popup->ShowAdsRefreshTask();
     PlayVideo(false);
@@ -189,7 +189,7 @@ TEST_F(DailyTaskTest, WithEveryMissionClaimedOnlyTheRefreshShowsAndAWatchedVideo
     EXPECT_FALSE(Tasks().IsMissionClaimed(1));
     EXPECT_EQ(Tasks().GetMissionProgress(5), 0);
     EXPECT_FALSE(popup->RefreshTasks->gameObject()->activeSelf());
-    EXPECT_TRUE(popup->RowList->activeSelf());
+    EXPECT_TRUE(popup->rowList_->activeSelf());
 }
 
 class DayChangeTest : public DailyTaskTest {

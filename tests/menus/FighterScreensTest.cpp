@@ -257,7 +257,7 @@ TEST(ChooseFighterTest, TournamentAndTrainingOfferNoTrialsAndNoBoosters) {
         ChooseFighterMenu* menu = OpenSelection(mode);
         ASSERT_NE(menu, nullptr);
         bool offers = mode == GameMode::VERSUS;
-        EXPECT_EQ(menu->BoosterPanel->activeSelf(), offers);
+        EXPECT_EQ(menu->boosterPanel_->activeSelf(), offers);
         EXPECT_EQ(AnyTrialBadge(menu), offers);
         menu->OnAvatarClicked(kLockedGold);
         EXPECT_EQ(menu->FreeTry_FightButton->gameObject()->activeSelf(), offers);

@@ -78,7 +78,7 @@ TEST_F(RewardOfferTest, TheAdvertGiftsAreCollectedInOrderOnceEach) {
     ASSERT_EQ(popup->RewardConfig.size(), 3u);
     auto status = [popup] {
         std::string line;
-        for (const auto& gift : popup->Gifts)
+        for (const auto& gift : popup->gifts_)
             line += (gift.AdsText->gameObject()->activeSelf() ? gift.AdsText->text : gift.StatusText->text) + " ";
         return line;
     };
@@ -89,7 +89,7 @@ TEST_F(RewardOfferTest, TheAdvertGiftsAreCollectedInOrderOnceEach) {
         driver.Tap("Popup/RewardPopup/CloseButton");
         if (i == 0) {
             EXPECT_EQ(status(), "CLAIMED CLAIM LOCK ");
-            EXPECT_FALSE(popup->Gifts[0].UseButton->interactable);
+            EXPECT_FALSE(popup->gifts_[0].UseButton->interactable);
             EXPECT_TRUE(driver.Screenshot("kiclash-ads-gift.png"));
         }
     }

@@ -212,7 +212,7 @@ TEST_F(UiEffectsTest, LayoutElementsCarryTheirBehavioursByName) {
     auto* badge = view.Get<Corvane::UI::UiBadge>("Mail");
     ASSERT_NE(badge, nullptr);
     badge->SetCount(4);
-    EXPECT_EQ(badge->CountText->text, "4");
+    EXPECT_EQ(badge->countText_->text, "4");
     ASSERT_NE(view.Find("Mail")->GetComponent<NotificationEffect>(), nullptr);
     EXPECT_FLOAT_EQ(view.Find("Mail")->GetComponent<NotificationEffect>()->ScaleTo.x, 1.3f);
     EXPECT_EQ(view.Find("Quiet")->GetComponent<NotificationEffect>(), nullptr);

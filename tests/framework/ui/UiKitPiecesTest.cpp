@@ -22,7 +22,7 @@ class UiKitPiecesTest : public testsupport::EngineFixture {};
 TEST_F(UiKitPiecesTest, TheBadgeShowsItsCountAndHidesAtNothing) {
     GameObject* dot = CreateGameObject("Badge");
     auto* badge = dot->AddComponent<UiBadge>();
-    badge->CountText = CreateGameObject("Count", dot->transform())->AddComponent<engine::ui::Text>();
+    badge->countText_ = CreateGameObject("Count", dot->transform())->AddComponent<engine::ui::Text>();
     const struct {
         int given, kept;
         bool shown;
@@ -32,7 +32,7 @@ TEST_F(UiKitPiecesTest, TheBadgeShowsItsCountAndHidesAtNothing) {
         EXPECT_EQ(badge->Count(), c.kept) << c.given;
         EXPECT_EQ(dot->activeSelf(), c.shown) << c.given;
         if (c.shown) {
-            EXPECT_EQ(badge->CountText->text, std::to_string(c.kept));
+            EXPECT_EQ(badge->countText_->text, std::to_string(c.kept));
         }
     }
 }
