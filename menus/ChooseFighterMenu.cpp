@@ -235,14 +235,14 @@ void ChooseFighterMenu::UpdateSelectButton() {
     MenuWidgets::Show(FreeTry_FightButton, r && !owned && pick_.OffersFreeTry() && r->price_type != CurrencyType::REAL_MONEY);
     if (owned) {
         MenuWidgets::Show(TrialCooldownText, !DailyTaskManager::I()->CanFreeTry());
-        MenuWidgets::Show(BuyGroup.get(), false);
+        MenuWidgets::Show(buyGroup_.get(), false);
         if (FightButtonText)
             FightButtonText->text = pick_.CurrentSlot() == 0 ? "CHOOSE" : GameData::I().CurrentGameMode() == GameMode::TOURNAMENT ? "NEXT" : "FIGHT";
         return;
     }
     MenuWidgets::Show(TrialCooldownText, false);
     // Nothing focused (no owned fighter left to pick): nothing to buy either.
-    MenuWidgets::Show(BuyGroup.get(), r != nullptr);
+    MenuWidgets::Show(buyGroup_.get(), r != nullptr);
     if (r) UpdateBuyButton();
 }
 

@@ -39,8 +39,8 @@ public:
     ChooseFighterMenu() { _UILayer = Corvane::UI::eUILayer::Menu; }
 
     std::vector<engine::Ref<FighterChooseAvatar>> Fighter;
-    engine::Ref<engine::GameObject> EventBG, P1, HideCharacterFilter, BuyGroup;
-    engine::Ref<engine::GameObject> boosterPanel_;
+    engine::Ref<engine::GameObject> EventBG, P1, HideCharacterFilter;
+    engine::Ref<engine::GameObject> buyGroup_, boosterPanel_;
     engine::Ref<engine::ui::Button> FightButton, FreeTry_FightButton, BackButton;
     // Over the portrait of a locked fighter: the unlock popup.
     engine::Ref<engine::ui::Button> showUnlockButton_;

@@ -90,7 +90,7 @@ void BindChooseFighter(const UiLayoutView& view) {
     menu->EventBG = engine::Ref<engine::GameObject>(view.Find("EventBG"));
     menu->P1 = engine::Ref<engine::GameObject>(view.Find("P1"));
     menu->HideCharacterFilter = engine::Ref<engine::GameObject>(view.Find("HideCharacterFilter"));
-    menu->BuyGroup = engine::Ref<engine::GameObject>(view.Find("Actions/BuyGroup"));
+    menu->buyGroup_ = engine::Ref<engine::GameObject>(view.Find("Actions/BuyGroup"));
     menu->boosterPanel_ = engine::Ref<engine::GameObject>(view.Find("BoosterPanel"));
     menu->FightButton = engine::Ref<Button>(view.Get<Button>("Actions/FightButton"));
     menu->FightButtonText = engine::Ref<Text>(view.Get<Text>("Actions/FightButton/FightButtonText"));

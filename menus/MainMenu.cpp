@@ -212,7 +212,7 @@ void MainMenu::Init(const Corvane::UI::UIParams& initParams) {
 }
 
 void MainMenu::OnEnable() {
-    mTutorialAsked = false;
+    tutorialAsked_ = false;
     refresh_.push_back(DailyTaskManager::EventDailyRewardUpdated.Subscribe([this] { UpdatePromoBonus(); }));
     refresh_.push_back(GameData::EventOnAdsGiftClaimed.Subscribe([this] { UpdatePromoBonus(); }));
     refresh_.push_back(GameData::EventOnCharacterUnlocked.Subscribe([this] { UpdatePromoBonus(); }));
@@ -229,13 +229,13 @@ void MainMenu::Update() {
 }
 
 void MainMenu::StartMenuTutorial() {
-    if (mTutorialAsked || TutorialManager::OnTutorial) return;
+    if (tutorialAsked_ || TutorialManager::OnTutorial) return;
     if (Corvane::UI::CanvasManager::I()->GetCurrentMenu(Corvane::UI::eUILayer::Popup) != this) return;
     GameData& data = GameData::I();
     if (!data.IsDoneTutorial()) return;
     int step = data.GetTutorialStep();
     if (step > 1) return;
-    mTutorialAsked = true;
+    tutorialAsked_ = true;
     TutorialManager::StartUITutorial(step <= 0 ? TutorialManager::eTutorialUIStep::Reward : TutorialManager::eTutorialUIStep::Casino);
 }
 

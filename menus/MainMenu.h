@@ -92,5 +92,5 @@ private:
 
     std::vector<engine::Subscription> clicks_;
     std::vector<engine::Subscription> refresh_;
-    bool mTutorialAsked = false;  // per opening: a tutorial that cannot start is not asked every frame
+    bool tutorialAsked_ = false;  // per opening: a tutorial that cannot start is not asked every frame
 };

@@ -310,9 +310,9 @@ TEST(ChooseFighterTest, WithNoOwnedFighterLeftTheSecondSlotStaysEmpty) {
     EXPECT_EQ(menu->Pick().CurrentSlot(), 1);
     EXPECT_EQ(menu->Pick().FocusedId(), -1);
     EXPECT_FALSE(menu->FightButton->gameObject()->activeSelf());
-    EXPECT_FALSE(menu->BuyGroup->activeSelf());
+    EXPECT_FALSE(menu->buyGroup_->activeSelf());
     menu->OnAvatarClicked(kLockedGold);
-    EXPECT_TRUE(menu->BuyGroup->activeSelf()) << "a locked fighter can still be looked at";
+    EXPECT_TRUE(menu->buyGroup_->activeSelf()) << "a locked fighter can still be looked at";
 }
 
 TEST(ChooseFighterTest, EventFightersAppearOnceTheEventStarted) {
