@@ -43,10 +43,10 @@ void TournamentMenu::Init(const Corvane::UI::UIParams& initParams) {
     BaseUIMenu::Init(initParams);
     mFinishing = false;
     if (mClicks.empty()) {
-        if (NextButton) mClicks.push_back(NextButton->onClick.Subscribe([this] { OnNext(); }));
-        if (BackButton) mClicks.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
+        if (NextButton) mClicks.push_back(NextButton->onClick_.Subscribe([this] { OnNext(); }));
+        if (BackButton) mClicks.push_back(BackButton->onClick_.Subscribe([this] { OnBack(); }));
         for (const auto& finish : {ClaimButton, QuitButton})
-            if (finish) mClicks.push_back(finish->onClick.Subscribe([this] { FinishTournament(); }));
+            if (finish) mClicks.push_back(finish->onClick_.Subscribe([this] { FinishTournament(); }));
     }
     UpdateUI();
     UpdateButtons();
@@ -132,7 +132,7 @@ void TournamentMenu::FinishTournament() {
 void TournamentMenu::HandleSafeChoice() {
     for (const auto& button : {ClaimButton, QuitButton, BackButton})
         if (Shown(button)) {
-            button->onClick.Invoke();
+            button->onClick_.Invoke();
             return;
         }
 }

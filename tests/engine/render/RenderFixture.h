@@ -43,7 +43,7 @@ protected:
         auto* go = app->CreateGameObject("Shape");
         go->transform()->SetPosition(position);
         auto* shape = go->AddComponent<engine::ShapeRenderer>();
-        shape->kind = kind;
+        shape->kind_ = kind;
         shape->size = size;
         shape->SetColor(color);
         shape->SetSortingOrder(order);
