@@ -79,7 +79,7 @@ engine::GameObject* Child(engine::Transform* parent, const char* name, Vector3 a
 engine::ShapeRenderer* AddShape(engine::GameObject* object, ShapeKind kind, Vector2 size, Color color, int order) {
     auto* shape = object->AddComponent<engine::ShapeRenderer>();
     shape->kind_ = kind;
-    shape->size = size;
+    shape->size_ = size;
     shape->SetColor(color);
     shape->SetSortingLayerName(kBackground);
     shape->SetSortingOrder(order);

@@ -58,7 +58,7 @@ void BuildScene(Application& app) {
         go->transform()->SetRotation(Random::Range(0.0f, 90.0f));
         auto* shape = go->AddComponent<ShapeRenderer>();
         shape->kind_ = kKinds[i % 4];
-        shape->size = {Random::Range(0.2f, 1.0f), Random::Range(0.2f, 1.0f)};
+        shape->size_ = {Random::Range(0.2f, 1.0f), Random::Range(0.2f, 1.0f)};
         shape->SetColor({Random::value(), Random::value(), Random::value(), 1});
         shape->SetSortingOrder(i % 7);
         if (i % 5 == 0) {

@@ -154,7 +154,7 @@ void AddFlash(const FlashLayer& look, engine::Transform* root) {
     object->transform()->SetLocalRotation(look.rotation);
     auto* shape = object->AddComponent<engine::ShapeRenderer>();
     shape->kind_ = look.kind;
-    shape->size = look.size;
+    shape->size_ = look.size;
     shape->points_ = look.points;
     shape->SetColor(look.color);
     shape->SetBlendMode(engine::BlendMode::Additive);

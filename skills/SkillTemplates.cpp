@@ -75,8 +75,8 @@ engine::ShapeRenderer* AddShape(engine::GameObject* object, ShapeKind kind, Vect
                                 Vector2 offset = {}) {
     auto* shape = object->AddComponent<engine::ShapeRenderer>();
     shape->kind_ = kind;
-    shape->size = size;
-    shape->offset = offset;
+    shape->size_ = size;
+    shape->offset_ = offset;
     shape->SetColor(color);
     shape->SetBlendMode(engine::BlendMode::Additive);
     shape->SetSortingOrder(order);

@@ -19,7 +19,7 @@ constexpr float kMaxEdgeErrorPixels = 0.5f;
 int ShapeRenderer::SegmentsFor(const Affine2D& toScreen) const {
     if (segments_ > 0) return segments_;
     float scale = std::max(std::hypot(toScreen.a, toScreen.b), std::hypot(toScreen.c, toScreen.d));
-    float radius = std::max(std::fabs(size.x), std::fabs(size.y)) * 0.5f * scale;
+    float radius = std::max(std::fabs(size_.x), std::fabs(size_.y)) * 0.5f * scale;
     if (radius <= kMaxEdgeErrorPixels * 2) return kMinAutoSegments;
     int n = static_cast<int>(std::ceil(Mathf::PI / std::acos(1.0f - kMaxEdgeErrorPixels / radius)));
     n = (n + 3) / 4 * 4;  // whole quarters for rounded corners
@@ -28,17 +28,17 @@ int ShapeRenderer::SegmentsFor(const Affine2D& toScreen) const {
 
 const ShapeMesh& ShapeRenderer::Geometry(int segmentCount) {
     bool polygon = kind_ == ShapeKind::Polygon;
-    if (built_.kind == kind_ && built_.size == size && built_.cornerRadius == cornerRadius_ && built_.segments == segmentCount &&
+    if (built_.kind == kind_ && built_.size == size_ && built_.cornerRadius == cornerRadius_ && built_.segments == segmentCount &&
         (!polygon || built_.points == points_))
         return mesh_;
     switch (kind_) {
-        case ShapeKind::Rectangle: ShapeGeometry::Rectangle(size, mesh_); break;
-        case ShapeKind::RoundedRectangle: ShapeGeometry::RoundedRectangle(size, cornerRadius_, std::max(1, segmentCount / 4), mesh_); break;
-        case ShapeKind::Ellipse: ShapeGeometry::Ellipse(size, segmentCount, mesh_); break;
-        case ShapeKind::Capsule: ShapeGeometry::Capsule(size, segmentCount, mesh_); break;
+        case ShapeKind::Rectangle: ShapeGeometry::Rectangle(size_, mesh_); break;
+        case ShapeKind::RoundedRectangle: ShapeGeometry::RoundedRectangle(size_, cornerRadius_, std::max(1, segmentCount / 4), mesh_); break;
+        case ShapeKind::Ellipse: ShapeGeometry::Ellipse(size_, segmentCount, mesh_); break;
+        case ShapeKind::Capsule: ShapeGeometry::Capsule(size_, segmentCount, mesh_); break;
         case ShapeKind::Polygon: ShapeGeometry::Polygon(points_, mesh_); break;
     }
-    built_ = {kind_, size, cornerRadius_, segmentCount, polygon ? points_ : std::vector<Vector2>{}};
+    built_ = {kind_, size_, cornerRadius_, segmentCount, polygon ? points_ : std::vector<Vector2>{}};
     return mesh_;
 }
 
@@ -49,7 +49,7 @@ Color ShapeRenderer::FillAt(Vector2 local, float low, float high, Vector2 direct
 }
 
 void ShapeRenderer::Draw(RenderContext& context) {
-    Affine2D toScreen = LocalToScreen(context) * Affine2D::Translation(offset);
+    Affine2D toScreen = LocalToScreen(context) * Affine2D::Translation(offset_);
     const ShapeMesh& mesh = Geometry(SegmentsFor(toScreen));
     if (mesh.triangles.empty()) return;
 

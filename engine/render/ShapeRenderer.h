@@ -19,8 +19,8 @@ enum class ShapeFill { Solid, LinearGradient };
 class ShapeRenderer : public Renderer {
 public:
     ShapeKind kind_ = ShapeKind::Rectangle;
-    Vector2 size{1, 1};            // world units at scale 1
-    Vector2 offset{};              // of the shape's centre from the object
+    Vector2 size_{1, 1};           // world units at scale 1
+    Vector2 offset_{};             // of the shape's centre from the object
     float cornerRadius_ = 0.1f;     // rounded rectangle
     int segments_ = 0;              // around an ellipse (a rounded corner takes a quarter); 0: by size on screen
     std::vector<Vector2> points_;   // polygon outline, local units, relative to the offset

@@ -26,7 +26,7 @@ Vector2 ScrollRect::LocalCursor(Vector2 screen) const {
 void ScrollRect::UpdateBounds() {
     RectTransform* view = ViewRect();
     viewBounds_ = view->rect();
-    RectTransform* c = content.get();
+    RectTransform* c = content_.get();
     if (!c) {
         contentBounds_ = {};
         return;
@@ -69,7 +69,7 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
-    RectTransform* c = content.get();
+    RectTransform* c = content_.get();
     Vector2 current = c->anchoredPosition();
     if (!horizontal_) position.x = current.x;
     if (!vertical_) position.y = current.y;
@@ -103,18 +103,18 @@ float ScrollRect::SmoothDamp(float current, float target, float& velocity, float
 void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) { velocity_ = {}; }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {
-    if (!content) return;
+    if (!content_) return;
     UpdateBounds();
     pointerStartLocal_ = LocalCursor(data.position);
-    contentStartPosition_ = content->anchoredPosition();
+    contentStartPosition_ = content_->anchoredPosition();
     dragging_ = true;
 }
 
 void ScrollRect::OnDrag(const PointerEventData& data) {
-    if (!dragging_ || !content) return;
+    if (!dragging_ || !content_) return;
     UpdateBounds();
     Vector2 position = contentStartPosition_ + (LocalCursor(data.position) - pointerStartLocal_);
-    Vector2 offset = CalculateOffset(position - content->anchoredPosition());
+    Vector2 offset = CalculateOffset(position - content_->anchoredPosition());
     position += offset;
     if (movementType_ == MovementType::Elastic) {
         if (offset.x != 0) position.x -= RubberDelta(offset.x, viewBounds_.width);
@@ -133,7 +133,7 @@ void ScrollRect::OnDisable() {
 void ScrollRect::MoveFreely(float dt) {
     Vector2 offset = CalculateOffset({});
     if (offset == Vector2{} && velocity_ == Vector2{}) return;
-    Vector2 start = content->anchoredPosition(), position = start;
+    Vector2 start = content_->anchoredPosition(), position = start;
     for (int axis = 0; axis < 2; ++axis) {
         float& v = At(velocity_, axis);
         if (movementType_ == MovementType::Elastic && At(offset, axis) != 0) {
@@ -152,18 +152,18 @@ void ScrollRect::MoveFreely(float dt) {
 }
 
 void ScrollRect::LateUpdate() {
-    if (!content) return;
+    if (!content_) return;
     UpdateBounds();
     float dt = Time::unscaledDeltaTime();
     if (dt > 0) {
         if (!dragging_) MoveFreely(dt);
         if (dragging_ && inertia_) {
-            Vector2 now = (content->anchoredPosition() - prevPosition_) / dt;
+            Vector2 now = (content_->anchoredPosition() - prevPosition_) / dt;
             float t = Mathf::Clamp01(dt * 10);
             velocity_ = velocity_ + (now - velocity_) * t;
         }
     }
-    Vector2 position = content->anchoredPosition();
+    Vector2 position = content_->anchoredPosition();
     if (!(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) || !(position == prevPosition_)) {
         prevViewBounds_ = viewBounds_;
         prevContentBounds_ = contentBounds_;
@@ -188,17 +188,17 @@ void ScrollRect::SetNormalizedAlong(int axis, float value) {
     UpdateBounds();
     float hidden = At(contentBounds_.size(), axis) - At(viewBounds_.size(), axis);
     float wantedMin = At(viewBounds_.min(), axis) - value * hidden;
-    Vector2 position = content->anchoredPosition();
+    Vector2 position = content_->anchoredPosition();
     float shift = wantedMin - At(contentBounds_.min(), axis);
     if (std::fabs(shift) <= 0.01f) return;
     At(position, axis) += shift;
-    content->SetAnchoredPosition(position);
+    content_->SetAnchoredPosition(position);
     At(velocity_, axis) = 0;
     UpdateBounds();
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
-    if (!content) return;
+    if (!content_) return;
     SetNormalizedAlong(0, position.x);
     SetNormalizedAlong(1, position.y);
 }

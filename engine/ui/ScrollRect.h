@@ -22,7 +22,7 @@ public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     // A child of the viewport.
-    Ref<RectTransform> content;
+    Ref<RectTransform> content_;
     // The visible area; the scroll view's own rectangle when not set.
     Ref<RectTransform> viewport_;
     bool horizontal_ = true;

@@ -148,7 +148,7 @@ GameObject* AddScrollGrid(GameObject* object, const UiElementPlan& e) {
     rt->anchorMin_ = rt->anchorMax_ = rt->pivot_ = {0, 1};
     rt->SetAnchoredPosition({0, 0});
     AddLineUp(content, e);
-    scroll->content = rt;
+    scroll->content_ = rt;
     return content;
 }
 

@@ -44,7 +44,7 @@ protected:
         go->transform()->SetPosition(position);
         auto* shape = go->AddComponent<engine::ShapeRenderer>();
         shape->kind_ = kind;
-        shape->size = size;
+        shape->size_ = size;
         shape->SetColor(color);
         shape->SetSortingOrder(order);
         return shape;

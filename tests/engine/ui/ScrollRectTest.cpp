@@ -18,7 +18,7 @@ protected:
         content->anchorMin_ = content->anchorMax_ = content->pivot_ = {0, 1};
         content->sizeDelta_ = {400, 1200};
         content->SetAnchoredPosition({0, 0});
-        scroll->content = content;
+        scroll->content_ = content;
         scroll->horizontal_ = false;
     }
     float Y() const { return content->anchoredPosition().y; }

@@ -150,7 +150,7 @@ TEST_F(UiSystemTest, ACanvasThroughACameraDrawsRightAfterThatCamera) {
     second->depth = 1;
     second->clearFlags = CameraClearFlags::Nothing;
     auto* cover = CreateGameObject("Cover")->AddComponent<ShapeRenderer>();
-    cover->size = {2, 2};
+    cover->size_ = {2, 2};
     cover->SetColor(kBlue);
     second->cullingMask = 1u << 5;
     cover->gameObject()->SetLayer(5);

@@ -148,12 +148,12 @@ TEST_F(UiLayoutTest, EveryKindGetsItsParts) {
     EXPECT_EQ(row->padding.bottom, 4);
 
     auto* scroll = view.Get<ScrollRect>("Grid");
-    ASSERT_TRUE(scroll->content);
+    ASSERT_TRUE(scroll->content_);
     EXPECT_TRUE(scroll->vertical_);
     EXPECT_NE(view.Find("Grid")->GetComponent<RectMask2D>(), nullptr);
-    EXPECT_EQ(scroll->content->transform()->childCount(), 4);
+    EXPECT_EQ(scroll->content_->transform()->childCount(), 4);
     EXPECT_TRUE(view.Has("Grid/C")) << "children keep their paths under the grid";
-    EXPECT_EQ(scroll->content->sizeDelta_, (Vector2{150, 120}));
+    EXPECT_EQ(scroll->content_->sizeDelta_, (Vector2{150, 120}));
     EXPECT_NE(view.Get<RectMask2D>("Mask"), nullptr);
     EXPECT_TRUE(slotFilled);
     EXPECT_FALSE(view.Find("Hidden")->activeSelf());
