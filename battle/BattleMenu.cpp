@@ -107,10 +107,10 @@ void BattleMenu::Awake() { SetPauseButtonVisible(false); }
 
 void BattleMenu::Start() {
     if (InstantKillButton) engine::Destroy(InstantKillButton->gameObject());
-    if (PauseButton) clicks_.push_back(PauseButton->onClick.Subscribe([this] { OnPauseClick(); }));
+    if (PauseButton) clicks_.push_back(PauseButton->onClick_.Subscribe([this] { OnPauseClick(); }));
     for (std::size_t i = 0; i < ChangeCharacterButton.size(); ++i)
         if (auto* button = ChangeCharacterButton[i].get())
-            clicks_.push_back(button->onClick.Subscribe([this, i] { OnChangeCharacterClick(static_cast<int>(i)); }));
+            clicks_.push_back(button->onClick_.Subscribe([this, i] { OnChangeCharacterClick(static_cast<int>(i)); }));
 }
 
 void BattleMenu::OnEnable() {

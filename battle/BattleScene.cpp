@@ -68,8 +68,8 @@ void BuildCameraRig() {
 CharacterIndicator* BuildIndicator(const char* name, Color color) {
     engine::GameObject* object = engine::CreateGameObject(name);
     auto* shape = object->AddComponent<engine::ShapeRenderer>();
-    shape->kind = engine::ShapeKind::Polygon;
-    shape->points = {{-kIndicatorSize / 2, kIndicatorSize}, {kIndicatorSize / 2, kIndicatorSize}, {0, 0}};
+    shape->kind_ = engine::ShapeKind::Polygon;
+    shape->points_ = {{-kIndicatorSize / 2, kIndicatorSize}, {kIndicatorSize / 2, kIndicatorSize}, {0, 0}};
     shape->SetColor(color);
     shape->SetSortingOrder(kIndicatorOrder);
     auto* indicator = object->AddComponent<CharacterIndicator>();

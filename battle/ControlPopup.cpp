@@ -4,7 +4,7 @@
 #include "game/AudioManager.h"
 
 void ControlPopup::Init(const Corvane::UI::UIParams&) {
-    if (BackButton) backClicked_ = BackButton->onClick.Subscribe([this] { Pop(); });
+    if (BackButton) backClicked_ = BackButton->onClick_.Subscribe([this] { Pop(); });
 }
 
 void ControlPopup::Pop() {
@@ -13,5 +13,5 @@ void ControlPopup::Pop() {
 }
 
 void ControlPopup::HandleSafeChoice() {
-    if (BackButton) BackButton->onClick.Invoke();
+    if (BackButton) BackButton->onClick_.Invoke();
 }

@@ -35,9 +35,9 @@ BattleManager* Battle() { return MatchExit::CurrentBattle(); }
 
 void LosePopup::Init(const Corvane::UI::UIParams&) {
     clicks_.clear();
-    if (ButtonMenu) clicks_.push_back(ButtonMenu->onClick.Subscribe([this] { OnMenu(); }));
-    if (ButtonReborn) clicks_.push_back(ButtonReborn->onClick.Subscribe([this] { ShowAds(); }));
-    if (ButtonButtonFastForward) clicks_.push_back(ButtonButtonFastForward->onClick.Subscribe([this] { FastForward(); }));
+    if (ButtonMenu) clicks_.push_back(ButtonMenu->onClick_.Subscribe([this] { OnMenu(); }));
+    if (ButtonReborn) clicks_.push_back(ButtonReborn->onClick_.Subscribe([this] { ShowAds(); }));
+    if (ButtonButtonFastForward) clicks_.push_back(ButtonButtonFastForward->onClick_.Subscribe([this] { FastForward(); }));
     SetShown(ButtonButtonFastForward, true);
     SetShown(ButtonMenu, true);
     StopCountdown();
@@ -62,7 +62,7 @@ void LosePopup::RefreshUI(bool canReborn) { SetShown(ButtonReborn, canReborn); }
 
 void LosePopup::UpdateAdsStatus(bool available) {
     if (!ButtonReborn) return;
-    ButtonReborn->interactable = available;
+    ButtonReborn->interactable_ = available;
     if (auto* image = ButtonReborn->GetComponent<engine::ui::Image>()) image->greyMaterial = !available;
 }
 

@@ -78,8 +78,8 @@ engine::GameObject* Child(engine::Transform* parent, const char* name, Vector3 a
 
 engine::ShapeRenderer* AddShape(engine::GameObject* object, ShapeKind kind, Vector2 size, Color color, int order) {
     auto* shape = object->AddComponent<engine::ShapeRenderer>();
-    shape->kind = kind;
-    shape->size = size;
+    shape->kind_ = kind;
+    shape->size_ = size;
     shape->SetColor(color);
     shape->SetSortingLayerName(kBackground);
     shape->SetSortingOrder(order);
@@ -105,9 +105,9 @@ void AddSky(engine::Transform* root, const MapStyle& s) {
     float height = s.sky - s.ground + 2 * kMargin;
     auto* sky = AddShape(Child(root, "Sky", {CentreX(s), (s.sky + s.ground) / 2, 10}), ShapeKind::Rectangle,
                          {SceneryWidth(s), height}, Color::White(), 0);
-    sky->fill = engine::ShapeFill::LinearGradient;
-    sky->gradientFrom = s.skyLow;
-    sky->gradientTo = s.skyHigh;
+    sky->fill_ = engine::ShapeFill::LinearGradient;
+    sky->gradientFrom_ = s.skyLow;
+    sky->gradientTo_ = s.skyHigh;
 }
 
 void AddHaze(engine::Transform* root, const MapStyle& s) {
@@ -124,13 +124,13 @@ void AddHills(engine::Transform* root, const MapStyle& s, const char* name, floa
     auto* shape = AddShape(hills, ShapeKind::Polygon, {1, 1}, color, order);
     float width = SceneryWidth(s);
     constexpr int kPeaks = 7;
-    shape->points.push_back({-width / 2, 0});
+    shape->points_.push_back({-width / 2, 0});
     for (int i = 0; i <= kPeaks * 2; ++i) {
         float x = -width / 2 + width * static_cast<float>(i) / (kPeaks * 2);
         float y = i % 2 == 0 ? peak * 0.35f : peak * (i % 4 == 1 ? 1.0f : 0.7f);
-        shape->points.push_back({x, y});
+        shape->points_.push_back({x, y});
     }
-    shape->points.push_back({width / 2, 0});
+    shape->points_.push_back({width / 2, 0});
     auto* mover = hills->AddComponent<MovingForgeGround>();
     mover->MovingPercent = follow;
 }

@@ -78,8 +78,8 @@ static engine::Routine RunWayBack(MatchExit::Plan plan, std::shared_ptr<GuardHol
     GameData::I().ResetCurrentBooster();
     // The versus screen drew the menus through the battle; they go back to drawing over the screen.
     if (auto* canvas = menus->UICanvas()) {
-        canvas->renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
-        canvas->worldCamera = nullptr;
+        canvas->renderMode_ = engine::ui::RenderMode::ScreenSpaceOverlay;
+        canvas->worldCamera_ = nullptr;
     }
     hold.reset();
     if (plan.then) plan.then();

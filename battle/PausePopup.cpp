@@ -14,9 +14,9 @@
 void PausePopup::Init(const Corvane::UI::UIParams& initParams) {
     BaseUIMenu::Init(initParams);
     clicks_.clear();
-    if (ButtonResume) clicks_.push_back(ButtonResume->onClick.Subscribe([this] { Resume(); }));
-    if (ButtonExit) clicks_.push_back(ButtonExit->onClick.Subscribe([this] { Exit(); }));
-    if (ButtonHelp) clicks_.push_back(ButtonHelp->onClick.Subscribe([this] { Help(); }));
+    if (ButtonResume) clicks_.push_back(ButtonResume->onClick_.Subscribe([this] { Resume(); }));
+    if (ButtonExit) clicks_.push_back(ButtonExit->onClick_.Subscribe([this] { Exit(); }));
+    if (ButtonHelp) clicks_.push_back(ButtonHelp->onClick_.Subscribe([this] { Help(); }));
     BattleCamera::SetPauseHeld(true);
 }
 

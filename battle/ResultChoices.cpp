@@ -39,7 +39,7 @@ void ResultChoices::Release() {
 
 void ResultChoices::SetEnabled(bool enabled) {
     for (auto& button : buttons_)
-        if (button) button->interactable = enabled;
+        if (button) button->interactable_ = enabled;
 }
 
 bool ResultChoices::EventRuns() { return LimitedEventManager::I().IsActivateNow(); }

@@ -6,5 +6,5 @@
 void TutorialButton::StartTutorial() {
     auto* button = gameObject()->GetComponent<engine::ui::Button>();
     if (!button) return;
-    clicked_ = button->onClick.Subscribe([this] { Clicked = true; });
+    clicked_ = button->onClick_.Subscribe([this] { Clicked = true; });
 }

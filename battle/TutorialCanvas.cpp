@@ -71,7 +71,7 @@ void TutorialCanvas::Init() {
     Show(MC, false);
     Show(TutorialProgressText, false);
     Show(SkipButton, false);
-    if (SkipButton) skipClicked_ = SkipButton->onClick.Subscribe([] { TutorialManager::SkipTutorial(); });
+    if (SkipButton) skipClicked_ = SkipButton->onClick_.Subscribe([] { TutorialManager::SkipTutorial(); });
 }
 
 void TutorialCanvas::OnDestroy() { FilterTouchControls(false); }
@@ -183,7 +183,7 @@ void TutorialCanvas::PlaceFrame(int index, Vector2 local, Vector2 size) {
     if (index >= static_cast<int>(IgnoreImage.size()) || !IgnoreImage[static_cast<std::size_t>(index)]) return;
     engine::ui::RectTransform* frame = IgnoreImage[static_cast<std::size_t>(index)].get();
     frame->SetAnchoredPosition(local);
-    frame->sizeDelta = {std::max(0.0f, size.x), std::max(0.0f, size.y)};
+    frame->sizeDelta_ = {std::max(0.0f, size.x), std::max(0.0f, size.y)};
 }
 
 void TutorialCanvas::DoneTutorial(const std::string& content) {
@@ -209,7 +209,7 @@ void TutorialCanvas::HideHands() { ShowAll(HandHolder, false); }
 
 bool TutorialCanvas::BlocksPress(Vector2 screen) const {
     for (const auto& frame : IgnoreImage)
-        if (Shown(frame.get()) && frame->sizeDelta.x > 0 && frame->sizeDelta.y > 0 && frame->ContainsWorldPoint(screen)) return true;
+        if (Shown(frame.get()) && frame->sizeDelta_.x > 0 && frame->sizeDelta_.y > 0 && frame->ContainsWorldPoint(screen)) return true;
     if (!SkipButton || !Shown(SkipButton.get())) return false;
     auto* rect = SkipButton->gameObject()->GetComponent<engine::ui::RectTransform>();
     return rect && rect->ContainsWorldPoint(screen);

@@ -87,7 +87,7 @@ void Register() { Corvane::UI::UiLayout::RegisterScreen(kPath, BindTutorialCanva
 void Place() {
     GameObject* root = engine::CreateGameObject("TutorialOverlay");
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = kSortingOrder;
+    canvas->sortingOrder_ = kSortingOrder;
     engine::Resources::Instantiate(kPath, root->transform());
 }
 

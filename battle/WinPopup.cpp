@@ -94,9 +94,9 @@ int WinPopup::GetGoldReward_Survival() {
 void WinPopup::Init(const Corvane::UI::UIParams&) {
     mViewAdsReward = false;
     clicks_.clear();
-    if (ButtonNormal) clicks_.push_back(ButtonNormal->onClick.Subscribe([this] { ClaimNormal(); }));
-    if (ButtonAds) clicks_.push_back(ButtonAds->onClick.Subscribe([this] { ShowAds(); }));
-    if (ButtonSkip) clicks_.push_back(ButtonSkip->onClick.Subscribe([this] {
+    if (ButtonNormal) clicks_.push_back(ButtonNormal->onClick_.Subscribe([this] { ClaimNormal(); }));
+    if (ButtonAds) clicks_.push_back(ButtonAds->onClick_.Subscribe([this] { ShowAds(); }));
+    if (ButtonSkip) clicks_.push_back(ButtonSkip->onClick_.Subscribe([this] {
         if (choices_.Take(sIsUnloadScene)) ToMainMenu();
     }));
     choices_.Reset({ButtonNormal.get(), ButtonAds.get(), ButtonSkip.get()});
@@ -208,7 +208,7 @@ void WinPopup::HandleSafeChoice() {
     if (sIsUnloadScene) return;
     for (auto* button : {ButtonSkip.get(), ButtonNormal.get()}) {
         if (button && button->gameObject()->activeInHierarchy()) {
-            button->onClick.Invoke();
+            button->onClick_.Invoke();
             return;
         }
     }

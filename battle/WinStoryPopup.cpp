@@ -66,7 +66,7 @@ void WinStoryPopup::Init(const Corvane::UI::UIParams&) {
     mNextAction = {};
     clicks_.clear();
     auto bind = [this](const engine::Ref<engine::ui::Button>& button, std::function<void()> action) {
-        if (button) clicks_.push_back(button->onClick.Subscribe(std::move(action)));
+        if (button) clicks_.push_back(button->onClick_.Subscribe(std::move(action)));
     };
     bind(ExitButton, [this] { OnExitClicked(); });
     bind(AdsButton, [this] {

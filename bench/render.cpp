@@ -57,13 +57,13 @@ void BuildScene(Application& app) {
         go->transform()->SetPosition({Random::Range(-8.5f, 8.5f), Random::Range(-4.8f, 4.8f), 0});
         go->transform()->SetRotation(Random::Range(0.0f, 90.0f));
         auto* shape = go->AddComponent<ShapeRenderer>();
-        shape->kind = kKinds[i % 4];
-        shape->size = {Random::Range(0.2f, 1.0f), Random::Range(0.2f, 1.0f)};
+        shape->kind_ = kKinds[i % 4];
+        shape->size_ = {Random::Range(0.2f, 1.0f), Random::Range(0.2f, 1.0f)};
         shape->SetColor({Random::value(), Random::value(), Random::value(), 1});
         shape->SetSortingOrder(i % 7);
         if (i % 5 == 0) {
-            shape->fill = ShapeFill::LinearGradient;
-            shape->gradientTo = {0.2f, 0.2f, 0.8f, 1};
+            shape->fill_ = ShapeFill::LinearGradient;
+            shape->gradientTo_ = {0.2f, 0.2f, 0.8f, 1};
         }
     }
 

@@ -25,6 +25,7 @@
 namespace {
 
 using engine::GameObject;
+using engine::ui::Graphic;
 using engine::ui::Image;
 using engine::ui::RectTransform;
 using engine::ui::Text;
@@ -62,6 +63,12 @@ struct Node {
     bool active = true;
 };
 
+// The graphic keeps the flag as a project field, the recorded looks as a plain one.
+bool& RaycastTarget(Graphic& graphic) { return graphic.raycastTarget_; }
+bool RaycastTarget(const Graphic& graphic) { return graphic.raycastTarget_; }
+template <typename Look>
+auto RaycastTarget(Look& look) -> decltype((look.raycastTarget)) { return look.raycastTarget; }
+
 // The fields the HUD sets, between a component and its look, either way.
 template <typename From, typename To>
 void CopyImage(const From& from, To& to) {
@@ -69,7 +76,7 @@ void CopyImage(const From& from, To& to) {
     to.cornerRadius = from.cornerRadius;
     to.sprite = from.sprite;
     to.preserveAspect = from.preserveAspect;
-    to.raycastTarget = from.raycastTarget;
+    RaycastTarget(to) = RaycastTarget(from);
     to.type = from.type;
     to.fillMethod = from.fillMethod;
     to.fillOrigin = from.fillOrigin;
@@ -82,7 +89,7 @@ void CopyText(const From& from, To& to) {
     to.bold = from.bold;
     to.color = from.color;
     to.alignment = from.alignment;
-    to.raycastTarget = from.raycastTarget;
+    RaycastTarget(to) = RaycastTarget(from);
 }
 
 void Record(GameObject* object, int parent, std::vector<Node>& nodes) {
@@ -90,7 +97,7 @@ void Record(GameObject* object, int parent, std::vector<Node>& nodes) {
     node.name = object->name();
     node.parent = parent;
     auto* rect = object->GetComponent<RectTransform>();
-    node.rect = {rect->anchorMin, rect->anchorMax, rect->pivot, rect->sizeDelta, rect->anchoredPosition()};
+    node.rect = {rect->anchorMin_, rect->anchorMax_, rect->pivot_, rect->sizeDelta_, rect->anchoredPosition()};
     if (auto* image = object->GetComponent<Image>()) CopyImage(*image, node.image.emplace());
     if (auto* text = object->GetComponent<Text>()) CopyText(*text, node.text.emplace());
     node.button = object->GetComponent<engine::ui::Button>() != nullptr;
@@ -109,10 +116,10 @@ GameObject* BuildDirectly(const std::vector<Node>& nodes, engine::Transform* par
         engine::Transform* under = node.parent < 0 ? parent : made[static_cast<std::size_t>(node.parent)]->transform();
         GameObject* object = engine::CreateGameObject(node.name, under);
         auto* rect = RectTransform::Ensure(object);
-        rect->anchorMin = node.rect.anchorMin;
-        rect->anchorMax = node.rect.anchorMax;
-        rect->pivot = node.rect.pivot;
-        rect->sizeDelta = node.rect.sizeDelta;
+        rect->anchorMin_ = node.rect.anchorMin;
+        rect->anchorMax_ = node.rect.anchorMax;
+        rect->pivot_ = node.rect.pivot;
+        rect->sizeDelta_ = node.rect.sizeDelta;
         rect->SetAnchoredPosition(node.rect.anchoredPosition);
         if (node.image) CopyImage(*node.image, *object->AddComponent<Image>());
         if (node.text) CopyText(*node.text, *object->AddComponent<Text>());

@@ -56,8 +56,8 @@ void AddAttackBox(GameObject* root, std::uint32_t opponentMask) {
 Transform* AddShadow(GameObject* root) {
     GameObject* shadow = Child(root, "Shadow", engine::LayerMask::NameToLayer("Ignore Raycast"));
     auto* shape = shadow->AddComponent<engine::ShapeRenderer>();
-    shape->kind = engine::ShapeKind::Ellipse;
-    shape->size = {16, 3};
+    shape->kind_ = engine::ShapeKind::Ellipse;
+    shape->size_ = {16, 3};
     shape->SetColor({0, 0, 0, 0.35f});
     shape->SetSortingOrder(-10);
     return shadow->transform();

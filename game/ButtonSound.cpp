@@ -24,5 +24,5 @@ void ButtonSound::RegisterBehaviour() {
 void ButtonSound::Awake() {
     auto* button = GetComponent<engine::ui::Button>();
     if (!button) return;
-    click_ = button->onClick.Subscribe([this] { AudioManager::I()->PlaySound(Sound); });
+    click_ = button->onClick_.Subscribe([this] { AudioManager::I()->PlaySound(Sound); });
 }

@@ -12,8 +12,8 @@
 #include <string>
 
 void AdsDiamondPopup::Start() {
-    if (ButtonYes) clicks_.push_back(ButtonYes->onClick.Subscribe([this] { ShowAds(); }));
-    if (ButtonNo) clicks_.push_back(ButtonNo->onClick.Subscribe([this] { OnNo(); }));
+    if (ButtonYes) clicks_.push_back(ButtonYes->onClick_.Subscribe([this] { ShowAds(); }));
+    if (ButtonNo) clicks_.push_back(ButtonNo->onClick_.Subscribe([this] { OnNo(); }));
 }
 
 void AdsDiamondPopup::UpdateUI(bool) {

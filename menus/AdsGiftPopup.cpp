@@ -23,9 +23,9 @@ void AdsGiftPopup::Start() {
         bool diamond = reward && reward->Type == RewardType::DIAMOND;
         MenuWidgets::Show(gift.DiamondIcon, diamond);
         MenuWidgets::Show(gift.GoldIcon, !diamond);
-        if (gift.UseButton) clicks_.push_back(gift.UseButton->onClick.Subscribe([this] { ClaimGift(); }));
+        if (gift.UseButton) clicks_.push_back(gift.UseButton->onClick_.Subscribe([this] { ClaimGift(); }));
     }
-    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { Pop(); }));
+    if (BackButton) clicks_.push_back(BackButton->onClick_.Subscribe([this] { Pop(); }));
 }
 
 void AdsGiftPopup::Init(const Corvane::UI::UIParams& initParams) {

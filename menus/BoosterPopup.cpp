@@ -26,9 +26,9 @@ void BoosterPopup::Init(const Corvane::UI::UIParams& initParams) {
     BaseUIMenu::Init(initParams);
     clicks_.clear();
     for (BoosterType type : BoosterOffer::kBoosters)
-        if (auto* button = UseButton[Index(type)].get()) clicks_.push_back(button->onClick.Subscribe([this, type] { UseBooster(type); }));
-    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
-    if (NextButton) clicks_.push_back(NextButton->onClick.Subscribe([this] { OnNext(); }));
+        if (auto* button = UseButton[Index(type)].get()) clicks_.push_back(button->onClick_.Subscribe([this, type] { UseBooster(type); }));
+    if (BackButton) clicks_.push_back(BackButton->onClick_.Subscribe([this] { OnBack(); }));
+    if (NextButton) clicks_.push_back(NextButton->onClick_.Subscribe([this] { OnNext(); }));
     UpdateUI();
 }
 
@@ -39,7 +39,7 @@ void BoosterPopup::UpdateUI() {
         bool armed = look == BoosterOffer::Look::Armed;
         if (auto* remain = RemainText[i].get()) remain->text = BoosterOffer::RemainLabel(type);
         if (auto* button = UseButton[i].get()) {
-            button->interactable = !armed;
+            button->interactable_ = !armed;
             if (auto* image = button->GetComponent<engine::ui::Image>()) image->greyMaterial = armed;
         }
         if (auto* label = ButtonText[i].get()) label->text = BoosterOffer::ButtonLabel(look);

@@ -29,9 +29,9 @@ int FighterIdOf(const Corvane::UI::UIParams& params) {
 
 void BuyFighterPopup::Wire() {
     if (!clicks_.empty()) return;
-    if (ButtonNo) clicks_.push_back(ButtonNo->onClick.Subscribe([this] { OnNo(); }));
-    if (ButtonYes) clicks_.push_back(ButtonYes->onClick.Subscribe([this] { OnYes(); }));
-    if (AdsButtonYes) clicks_.push_back(AdsButtonYes->onClick.Subscribe([this] { ShowAds(); }));
+    if (ButtonNo) clicks_.push_back(ButtonNo->onClick_.Subscribe([this] { OnNo(); }));
+    if (ButtonYes) clicks_.push_back(ButtonYes->onClick_.Subscribe([this] { OnYes(); }));
+    if (AdsButtonYes) clicks_.push_back(AdsButtonYes->onClick_.Subscribe([this] { ShowAds(); }));
 }
 
 // A caller that names no fighter, an unknown one or one that is not sold gets no way to pay: the popup
@@ -59,7 +59,7 @@ void BuyFighterPopup::Init(const Corvane::UI::UIParams& initParams) {
     }
     if (!FighterUnlock::IsSoldForCurrency(type)) return;
     if (ButtonYes) {
-        ButtonYes->interactable = true;
+        ButtonYes->interactable_ = true;
         if (auto* image = ButtonYes->GetComponent<engine::ui::Image>()) image->greyMaterial = false;
     }
     if (CurrencyImage) CurrencyImage->sprite.texture = std::string(GlobalInfo::RewardIcon(type == CurrencyType::DIAMOND ? RewardType::DIAMOND : RewardType::GOLD));
@@ -69,7 +69,7 @@ void BuyFighterPopup::Init(const Corvane::UI::UIParams& initParams) {
 void BuyFighterPopup::UpdateAds(bool) {
     if (!mConfig || mConfig->price_type != CurrencyType::ADS) return;
     if (AdsPriceText) AdsPriceText->text = FighterUnlock::PriceLabel(*mConfig).value_or(std::string());
-    if (AdsButtonYes) AdsButtonYes->interactable = true;
+    if (AdsButtonYes) AdsButtonYes->interactable_ = true;
 }
 
 void BuyFighterPopup::OnNo() {

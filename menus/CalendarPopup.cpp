@@ -10,8 +10,8 @@
 #include "menus/RewardOffer.h"
 
 void CalendarPopup::Start() {
-    if (ButtonClaim) clicks_.push_back(ButtonClaim->onClick.Subscribe([this] { OnClaim(); }));
-    if (ButtonClaimAds) clicks_.push_back(ButtonClaimAds->onClick.Subscribe([this] { ShowAdsDoubleReward(); }));
+    if (ButtonClaim) clicks_.push_back(ButtonClaim->onClick_.Subscribe([this] { OnClaim(); }));
+    if (ButtonClaimAds) clicks_.push_back(ButtonClaimAds->onClick_.Subscribe([this] { ShowAdsDoubleReward(); }));
 }
 
 void CalendarPopup::Init(const Corvane::UI::UIParams& initParams) {
@@ -53,5 +53,5 @@ void CalendarPopup::ShowAdsDoubleReward() {
 }
 
 void CalendarPopup::UpdateAdsStatus(bool) {
-    if (ButtonClaimAds) ButtonClaimAds->interactable = true;
+    if (ButtonClaimAds) ButtonClaimAds->interactable_ = true;
 }

@@ -118,10 +118,10 @@ float CasinoMenu::TargetAngle(std::size_t slot, float offset, int turns) {
 
 void CasinoMenu::Start() {
     MenuWidgets::SetText(SoftCurrencyPrice, std::to_string(CasinoSpinCost));
-    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { Pop(); }));
-    if (FreeButton) clicks_.push_back(FreeButton->onClick.Subscribe([this] { OnFreeSpin(); }));
-    if (SoftCurrencyButton) clicks_.push_back(SoftCurrencyButton->onClick.Subscribe([this] { OnGoldSpin(); }));
-    if (AdsButton) clicks_.push_back(AdsButton->onClick.Subscribe([this] { ShowAds(); }));
+    if (BackButton) clicks_.push_back(BackButton->onClick_.Subscribe([this] { Pop(); }));
+    if (FreeButton) clicks_.push_back(FreeButton->onClick_.Subscribe([this] { OnFreeSpin(); }));
+    if (SoftCurrencyButton) clicks_.push_back(SoftCurrencyButton->onClick_.Subscribe([this] { OnGoldSpin(); }));
+    if (AdsButton) clicks_.push_back(AdsButton->onClick_.Subscribe([this] { ShowAds(); }));
 }
 
 void CasinoMenu::OnEnable() {
@@ -227,5 +227,5 @@ void CasinoMenu::Pop() {
 }
 
 void CasinoMenu::HandleSafeChoice() {
-    if (BackButton) BackButton->onClick.Invoke();
+    if (BackButton) BackButton->onClick_.Invoke();
 }

@@ -43,7 +43,7 @@ bool NoTrialMode(GameMode mode) { return mode == GameMode::TOURNAMENT || mode ==
 
 void SetClickable(engine::ui::Button* button, bool clickable) {
     if (!button) return;
-    button->interactable = clickable;
+    button->interactable_ = clickable;
     if (auto* image = button->GetComponent<engine::ui::Image>()) image->greyMaterial = !clickable;
 }
 
@@ -80,21 +80,21 @@ void ChooseFighterMenu::Build() {
         }
         tile->SetData(records[i]);
         int id = records[i].id;
-        if (tile->AvatarBG) clicks_.push_back(tile->AvatarBG->onClick.Subscribe([this, id] { OnAvatarClicked(id); }));
+        if (tile->AvatarBG) clicks_.push_back(tile->AvatarBG->onClick_.Subscribe([this, id] { OnAvatarClicked(id); }));
     }
     Refresh();
-    if (FreeTry_FightButton) clicks_.push_back(FreeTry_FightButton->onClick.Subscribe([this] { OnFreeTryClicked(); }));
-    if (FightButton) clicks_.push_back(FightButton->onClick.Subscribe([this] { OnFightButtonClicked(); }));
-    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
-    if (showUnlockButton_) clicks_.push_back(showUnlockButton_->onClick.Subscribe([this] {
+    if (FreeTry_FightButton) clicks_.push_back(FreeTry_FightButton->onClick_.Subscribe([this] { OnFreeTryClicked(); }));
+    if (FightButton) clicks_.push_back(FightButton->onClick_.Subscribe([this] { OnFightButtonClicked(); }));
+    if (BackButton) clicks_.push_back(BackButton->onClick_.Subscribe([this] { OnBack(); }));
+    if (showUnlockButton_) clicks_.push_back(showUnlockButton_->onClick_.Subscribe([this] {
         Play(MenuSoundIndex::CLICK);
         ShowUnlockPopup();
     }));
     for (const auto& button : BuyButton)
-        if (button) clicks_.push_back(button->onClick.Subscribe([this] { OnBuyButtonClicked(); }));
+        if (button) clicks_.push_back(button->onClick_.Subscribe([this] { OnBuyButtonClicked(); }));
     for (BoosterType type : BoosterOffer::kBoosters)
         for (std::size_t b = 2 * static_cast<std::size_t>(type); b < 2 * static_cast<std::size_t>(type) + 2; ++b)
-            if (BoosterUseButton[b]) clicks_.push_back(BoosterUseButton[b]->onClick.Subscribe([this, type] { UseBooster(type); }));
+            if (BoosterUseButton[b]) clicks_.push_back(BoosterUseButton[b]->onClick_.Subscribe([this, type] { UseBooster(type); }));
     MenuWidgets::Show(P1.get(), true);
 }
 
@@ -257,7 +257,7 @@ void ChooseFighterMenu::UpdateBuyButton() {
     }
     if (auto label = FighterUnlock::PriceLabel(*r); label && PriceText[p]) PriceText[p]->text = *label;
     if (engine::ui::Button* button = BuyButton[p].get())
-        if (auto* image = button->GetComponent<engine::ui::Image>()) image->greyMaterial = !button->interactable;
+        if (auto* image = button->GetComponent<engine::ui::Image>()) image->greyMaterial = !button->interactable_;
 }
 
 void ChooseFighterMenu::OnAdsUpdated(bool) {

@@ -14,7 +14,7 @@ DailyGiftEventPopup::DailyGiftEventPopup() : CalendarPopup([](int multiplier) { 
 
 void DailyGiftEventPopup::Start() {
     CalendarPopup::Start();
-    if (ButtonBack) clicks_.push_back(ButtonBack->onClick.Subscribe([this] { Close(); }));
+    if (ButtonBack) clicks_.push_back(ButtonBack->onClick_.Subscribe([this] { Close(); }));
 }
 
 // A gift already taken today cannot be claimed again from here.
@@ -25,8 +25,8 @@ void DailyGiftEventPopup::OnEnable() {
 
 void DailyGiftEventPopup::RefreshClaimButtons() {
     bool due = LimitedEventManager::I().HasDailyReward();
-    if (ButtonClaim) ButtonClaim->interactable = due;
-    if (ButtonClaimAds) ButtonClaimAds->interactable = due;
+    if (ButtonClaim) ButtonClaim->interactable_ = due;
+    if (ButtonClaimAds) ButtonClaimAds->interactable_ = due;
 }
 
 void DailyGiftEventPopup::UpdateUI() {

@@ -30,5 +30,5 @@ void DailyGiftPopup::UpdateUI() {
 }
 
 void DailyGiftPopup::HandleSafeChoice() {
-    if (ButtonClaim) ButtonClaim->onClick.Invoke();
+    if (ButtonClaim) ButtonClaim->onClick_.Invoke();
 }

@@ -37,8 +37,8 @@ int DailyTaskPopup::GetEventBonusAmount(int questId) {
 }
 
 void DailyTaskPopup::Start() {
-    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { Pop(); }));
-    if (RefreshTasks) clicks_.push_back(RefreshTasks->onClick.Subscribe([this] { ShowAdsRefreshTask(); }));
+    if (BackButton) clicks_.push_back(BackButton->onClick_.Subscribe([this] { Pop(); }));
+    if (RefreshTasks) clicks_.push_back(RefreshTasks->onClick_.Subscribe([this] { ShowAdsRefreshTask(); }));
     for (const auto& row : mItemList) {
         if (!row) continue;
         const ConfigDailyMissionRecord* record = DailyTaskManager::Mission(row->missionId_);
@@ -47,7 +47,7 @@ void DailyTaskPopup::Start() {
         MenuWidgets::SetText(row->PriceText, std::to_string(record->reward_info.CurrentAmount()));
         if (row->PriceIcon) row->PriceIcon->sprite.texture = std::string(GlobalInfo::RewardIcon(record->reward_info.Type));
         int id = row->missionId_;
-        if (row->ClaimButton) clicks_.push_back(row->ClaimButton->onClick.Subscribe([this, id] { ClaimOffer(id); }));
+        if (row->ClaimButton) clicks_.push_back(row->ClaimButton->onClick_.Subscribe([this, id] { ClaimOffer(id); }));
     }
     UpdateUI();
 }
@@ -130,5 +130,5 @@ void DailyTaskPopup::Pop() {
 }
 
 void DailyTaskPopup::HandleSafeChoice() {
-    if (BackButton) BackButton->onClick.Invoke();
+    if (BackButton) BackButton->onClick_.Invoke();
 }

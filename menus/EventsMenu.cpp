@@ -39,20 +39,20 @@ void GiftEvent::SetImageColor(engine::Color color) {
 }
 
 void GiftEvent::SetImageTargetRaycast(bool takesTouches) {
-    if (image) image->raycastTarget = takesTouches;
-    if (GiftButton) GiftButton->interactable = takesTouches;
+    if (image) image->raycastTarget_ = takesTouches;
+    if (GiftButton) GiftButton->interactable_ = takesTouches;
 }
 
 void GiftEvent::SetTextFormat(const std::string& text) { MenuWidgets::SetText(Text, text); }
 
 void EventsMenu::Start() {
-    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { Pop(); }));
+    if (BackButton) clicks_.push_back(BackButton->onClick_.Subscribe([this] { Pop(); }));
     const auto& claimed = LimitedEventManager::I().GetTotalReward();
     for (std::size_t i = 0; i < GiftItems.size() && i < claimed.size(); ++i) {
         if (!GiftItems[i]) continue;
         GiftItems[i]->SetIsClaimed(claimed[i]);
         if (GiftItems[i]->GiftButton)
-            clicks_.push_back(GiftItems[i]->GiftButton->onClick.Subscribe([this, i] { ClaimGift(static_cast<int>(i)); }));
+            clicks_.push_back(GiftItems[i]->GiftButton->onClick_.Subscribe([this, i] { ClaimGift(static_cast<int>(i)); }));
     }
     GiftRewardOnDay();
 }

@@ -40,7 +40,7 @@ void FighterChooseAvatar::UpdateStatus() {
 
 void FighterChooseAvatar::SetPicked(bool picked) {
     IsSelected = picked;
-    if (AvatarBG) AvatarBG->interactable = !picked;
+    if (AvatarBG) AvatarBG->interactable_ = !picked;
     if (FighterAvatar) FighterAvatar->greyMaterial = picked;
     if (picked) SetFocused(false);
 }

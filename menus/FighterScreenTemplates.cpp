@@ -36,7 +36,7 @@ constexpr std::array<const char*, kCurrencyTypeCount> kPriceNames{"Gold", "Diamo
 // The container a scroll grid lines its items up in.
 engine::GameObject* ScrollContent(engine::GameObject* scrollGrid) {
     auto* scroll = scrollGrid ? scrollGrid->GetComponent<engine::ui::ScrollRect>() : nullptr;
-    return scroll && scroll->content ? scroll->content->gameObject() : nullptr;
+    return scroll && scroll->content_ ? scroll->content_->gameObject() : nullptr;
 }
 
 // The shop's tabs scroll sideways: one row of items.

@@ -47,7 +47,7 @@ void ShowFullPortrait(engine::ui::Image* image, const ConfigFighterRecord& recor
     image->sprite = FighterPortraits::AvatarFull(record);
     image->preserveAspect = true;
     auto* rect = engine::ui::RectTransform::Ensure(image->gameObject());
-    rect->pivot = FighterPortraits::FullPivot(record);
+    rect->pivot_ = FighterPortraits::FullPivot(record);
     rect->SetAnchoredPosition({0, 0});
     rect->SetSize(image->sprite.size * scale);
 }

@@ -68,14 +68,14 @@ void GameModeMenu::Build() {
         ModeButton[j]->gameObject()->SetActive(true);
         for (std::size_t t = 2 * j; t < 2 * j + 2 && t < ModeButtonText.size(); ++t)
             if (ModeButtonText[t]) ModeButtonText[t]->text = GameModeName(mode);
-        clicks_.push_back(ModeButton[j]->onClick.Subscribe([this, mode] {
+        clicks_.push_back(ModeButton[j]->onClick_.Subscribe([this, mode] {
             Play(MenuSoundIndex::CHOOSE);
             OnSelectMode(mode);
         }));
     }
-    if (DifficultButton) clicks_.push_back(DifficultButton->onClick.Subscribe([this] { OnDifficultClicked(); }));
-    if (NextButton) clicks_.push_back(NextButton->onClick.Subscribe([this] { OnNext(); }));
-    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
+    if (DifficultButton) clicks_.push_back(DifficultButton->onClick_.Subscribe([this] { OnDifficultClicked(); }));
+    if (NextButton) clicks_.push_back(NextButton->onClick_.Subscribe([this] { OnNext(); }));
+    if (BackButton) clicks_.push_back(BackButton->onClick_.Subscribe([this] { OnBack(); }));
 }
 
 void GameModeMenu::Init(const Corvane::UI::UIParams& initParams) {
@@ -86,7 +86,7 @@ void GameModeMenu::Init(const Corvane::UI::UIParams& initParams) {
 }
 
 void GameModeMenu::ShowModeButton(std::size_t index, bool selected) {
-    if (index < ModeButton.size() && ModeButton[index]) ModeButton[index]->interactable = !selected;
+    if (index < ModeButton.size() && ModeButton[index]) ModeButton[index]->interactable_ = !selected;
     if (index < ModeButtonImageOff.size()) MenuWidgets::Show(ModeButtonImageOff[index].get(), !selected);
     if (index < ModeButtonImageOn.size()) MenuWidgets::Show(ModeButtonImageOn[index].get(), selected);
 }

@@ -28,7 +28,7 @@ const char* TypeName(RewardType type) {
 
 void IAPStoreAdsItem::Start() {
     if (AdsRewardType == RewardType::DIAMOND) AdsRewardAmount = AdsDiamondReward;
-    if (PackButton) click_ = PackButton->onClick.Subscribe([this] { BuyPack(); });
+    if (PackButton) click_ = PackButton->onClick_.Subscribe([this] { BuyPack(); });
     UpdateUI();
 }
 

@@ -18,7 +18,7 @@ bool Gives(RewardType type) { return type == RewardType::GOLD || type == RewardT
 void IAPStoreFreeItem::Start() {
     int amount = FreeRewardType == RewardType::GOLD ? FreeGoldAmount : FreeRewardType == RewardType::DIAMOND ? FreeDiamondAmount : 0;
     MenuWidgets::SetText(RewardAmount, AmountLabel(amount));
-    if (PackButton) click_ = PackButton->onClick.Subscribe([this] { OnClaim(); });
+    if (PackButton) click_ = PackButton->onClick_.Subscribe([this] { OnClaim(); });
     UpdateUI();
 }
 
@@ -42,7 +42,7 @@ void IAPStoreFreeItem::UpdateUI() {
 }
 
 void IAPStoreFreeItem::Update() {
-    if (PackButton && !PackButton->interactable) UpdateUI();
+    if (PackButton && !PackButton->interactable_) UpdateUI();
 }
 
 void IAPStoreFreeItem::OnClaim() {

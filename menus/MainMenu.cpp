@@ -165,7 +165,7 @@ void MainMenu::TurnOnOffEvent() {
     SetSprite(IconADS, active ? EventAdS : OriginAdS);
     SetSprite(MainButtons, active ? EventMainButtons : OriginMainButtons);
     SetSprite(IconGift, active ? EventIconGift : OriginIconGift);
-    if (IconGift) engine::ui::RectTransform::Ensure(IconGift->gameObject())->sizeDelta = active ? kEventGiftIcon : kGiftIcon;
+    if (IconGift) engine::ui::RectTransform::Ensure(IconGift->gameObject())->sizeDelta_ = active ? kEventGiftIcon : kGiftIcon;
     MenuWidgets::Show(BGSnowEvent, active);
     MenuWidgets::Show(TaskEvent, active);
     MenuWidgets::Show(IconBG, active);
@@ -186,7 +186,7 @@ void MainMenu::OpenShop(int tab) {
 void MainMenu::WireButtons() {
     // The buttons sound their own click (the layout's sounding buttons).
     auto wire = [this](const engine::Ref<engine::ui::Button>& button, std::function<void()> action) {
-        if (button) clicks_.push_back(button->onClick.Subscribe(std::move(action)));
+        if (button) clicks_.push_back(button->onClick_.Subscribe(std::move(action)));
     };
     wire(StartButton, [this] { GoTo(GlobalInfo::UIMenuGameMode); });
     wire(DailyTask, [] { MenuNav::PushIfBuilt(GlobalInfo::UIPopupDailyTask); });
@@ -196,7 +196,7 @@ void MainMenu::WireButtons() {
     wire(ShopButton, [this] { OpenShop(0); });
     wire(SettingButton, [] { MenuNav::PushIfBuilt(GlobalInfo::UIPopupSetting); });
     // The promo click plays its own sound.
-    if (PromoBonusButton) clicks_.push_back(PromoBonusButton->onClick.Subscribe([this] { OnPromoBonusClicked(); }));
+    if (PromoBonusButton) clicks_.push_back(PromoBonusButton->onClick_.Subscribe([this] { OnPromoBonusClicked(); }));
 }
 
 void MainMenu::Start() {

@@ -30,7 +30,7 @@ inline void SetText(const engine::Ref<engine::ui::Text>& label, const std::strin
 // A button that cannot be pressed is drawn grey.
 inline void SetClickable(const engine::Ref<engine::ui::Button>& button, bool clickable) {
     if (!button) return;
-    button->interactable = clickable;
+    button->interactable_ = clickable;
     if (auto* image = button->GetComponent<engine::ui::Image>()) image->greyMaterial = !clickable;
 }
 

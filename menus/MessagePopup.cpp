@@ -34,8 +34,8 @@ MessagePopup::Action MessagePopup::ActionAt(const Corvane::UI::UIParams& params,
 void MessagePopup::Init(const Corvane::UI::UIParams& initParams) {
     clicks_.clear();
     for (auto* button : {ButtonOk.get(), ButtonNo.get()})
-        if (button) clicks_.push_back(button->onClick.Subscribe([this] { OnNo(); }));
-    if (ButtonYes) clicks_.push_back(ButtonYes->onClick.Subscribe([this] { OnYes(); }));
+        if (button) clicks_.push_back(button->onClick_.Subscribe([this] { OnNo(); }));
+    if (ButtonYes) clicks_.push_back(ButtonYes->onClick_.Subscribe([this] { OnYes(); }));
     if (initParams.size() < 3) engine::Log::Info("[MessagePopup] Not enough params");
     std::string title = TextAt(initParams, 0);
     if (PopupTitleText) {

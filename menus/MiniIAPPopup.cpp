@@ -9,7 +9,7 @@ void MiniIAPPopup::Init(const Corvane::UI::UIParams& initParams) {
     BaseUIMenu::Init(initParams);
     if (mAdsItems.empty())
         for (IAPStoreAdsItem* item : gameObject()->GetComponentsInChildren<IAPStoreAdsItem>(true)) mAdsItems.emplace_back(item);
-    if (BackButton && !back_.Active()) back_ = BackButton->onClick.Subscribe([this] { Pop(); });
+    if (BackButton && !back_.Active()) back_ = BackButton->onClick_.Subscribe([this] { Pop(); });
     for (const auto& item : mAdsItems)
         if (item) item->SetParentLocation(UIIdentifier);
 }
@@ -20,5 +20,5 @@ void MiniIAPPopup::Pop() {
 }
 
 void MiniIAPPopup::HandleSafeChoice() {
-    if (BackButton) BackButton->onClick.Invoke();
+    if (BackButton) BackButton->onClick_.Invoke();
 }

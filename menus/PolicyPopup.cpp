@@ -4,7 +4,7 @@
 
 void PolicyPopup::Init(const Corvane::UI::UIParams&) {
     IsClosedPolicyPopup = false;
-    if (ButtonOk) okClicked_ = ButtonOk->onClick.Subscribe([this] { Pop(); });
+    if (ButtonOk) okClicked_ = ButtonOk->onClick_.Subscribe([this] { Pop(); });
 }
 
 void PolicyPopup::Pop() {

@@ -154,7 +154,7 @@ void PreBattleMenu::ShowTeamSlots() {
             pivot.x = 1 - pivot.x;
         }
         auto* rect = RectTransform::Ensure(avatar->gameObject());
-        rect->pivot = pivot;
+        rect->pivot_ = pivot;
         rect->SetAnchoredPosition({0, 0});
         rect->SetSize(avatar->sprite.size * scale);
     }

@@ -6,8 +6,8 @@
 #include "menus/Links.h"
 
 void RatePopup::Start() {
-    if (ButtonNo) clicks_.push_back(ButtonNo->onClick.Subscribe([this] { Pop(); }));
-    if (ButtonYes) clicks_.push_back(ButtonYes->onClick.Subscribe([this] { RateGame(); }));
+    if (ButtonNo) clicks_.push_back(ButtonNo->onClick_.Subscribe([this] { Pop(); }));
+    if (ButtonYes) clicks_.push_back(ButtonYes->onClick_.Subscribe([this] { RateGame(); }));
 }
 
 void RatePopup::Pop() {

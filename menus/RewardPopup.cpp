@@ -52,7 +52,7 @@ int RewardPopup::PictureTier(RewardType type, int amount) { return PictureTier(a
 
 bool RewardPopup::ReadParams(const UIParams& params, int& type, int& amount) {
     clicks_.clear();
-    if (CloseButton) clicks_.push_back(CloseButton->onClick.Subscribe([this] { Pop(); }));
+    if (CloseButton) clicks_.push_back(CloseButton->onClick_.Subscribe([this] { Pop(); }));
     bool enough = params.size() >= 3;
     if (!enough) engine::Log::Info("[RewardPopup] Not enough params");
     for (auto& group : RewardTypeObject) MenuWidgets::Show(group, false);

@@ -23,7 +23,7 @@ void ShowPair(const std::array<engine::Ref<engine::ui::Button>, 2>& pair, bool o
 
 void SettingPopup::Start() {
     auto wire = [this](const engine::Ref<engine::ui::Button>& button, std::function<void()> action) {
-        if (button) clicks_.push_back(button->onClick.Subscribe(std::move(action)));
+        if (button) clicks_.push_back(button->onClick_.Subscribe(std::move(action)));
     };
     for (const auto& button : SoundButton) wire(button, [this] { ChangeSound(); });
     for (const auto& button : VibrationButton) wire(button, [this] { ChangeVibration(); });

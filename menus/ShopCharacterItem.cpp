@@ -26,7 +26,7 @@ void ShopCharacterItem::WireButtons() {
     if (!clicks_.empty()) return;
     for (const auto& button : BuyButton) {
         if (!button) continue;
-        clicks_.push_back(button->onClick.Subscribe([this] { OnClicked(); }));
+        clicks_.push_back(button->onClick_.Subscribe([this] { OnClicked(); }));
         button->gameObject()->SetActive(false);
     }
 }
@@ -80,7 +80,7 @@ void ShopCharacterItem::UpdateProgress() {
         engine::Log::Warning("Unhandle price type");
     }
     if (p >= BuyButton.size() || !BuyButton[p]) return;
-    if (auto* image = BuyButton[p]->GetComponent<engine::ui::Image>()) image->greyMaterial = !BuyButton[p]->interactable;
+    if (auto* image = BuyButton[p]->GetComponent<engine::ui::Image>()) image->greyMaterial = !BuyButton[p]->interactable_;
 }
 
 void ShopCharacterItem::OnClicked() {

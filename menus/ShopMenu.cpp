@@ -49,7 +49,7 @@ int BackgroundOf(const ConfigFighterRecord& r) {
 
 void ShopMenu::FitItems(engine::GameObject* container) {
     if (auto* grid = container ? container->GetComponent<engine::ui::GridLayoutGroup>() : nullptr)
-        engine::ui::RectTransform::Ensure(container)->sizeDelta = grid->GetPreferredSize();
+        engine::ui::RectTransform::Ensure(container)->sizeDelta_ = grid->GetPreferredSize();
 }
 
 void ShopMenu::AddCard(ShopCharacterItem* card) {
@@ -63,7 +63,7 @@ void ShopMenu::AddCard(ShopCharacterItem* card) {
 void ShopMenu::Build() {
     if (built_) return;
     built_ = true;
-    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
+    if (BackButton) clicks_.push_back(BackButton->onClick_.Subscribe([this] { OnBack(); }));
     std::stable_sort(mShopItem.begin(), mShopItem.end(),
                      [](const ShopCharacterItem* a, const ShopCharacterItem* b) { return a->Config()->SortPriority < b->Config()->SortPriority; });
     for (std::size_t i = 0; i < mShopItem.size(); ++i) mShopItem[i]->transform()->SetSiblingIndex(static_cast<int>(i));
@@ -115,7 +115,7 @@ void ShopMenu::OnTabChange(eShopMenuType newTab) {
     auto open = static_cast<std::size_t>(newTab);
     if (tabs_) tabs_->Choose(static_cast<int>(open));
     for (std::size_t t = 0; t < TabButton.size(); ++t) {
-        if (TabButton[t]) TabButton[t]->interactable = t != open;
+        if (TabButton[t]) TabButton[t]->interactable_ = t != open;
         if (TabContent[t]) TabContent[t]->SetActive(t == open);
         if (ImageTabButton[2 * t]) ImageTabButton[2 * t]->SetActive(t != open);
         if (ImageTabButton[2 * t + 1]) ImageTabButton[2 * t + 1]->SetActive(t == open);

@@ -36,9 +36,9 @@ int StoryLockPopup::DiamondCost(int remain, int waitTime, int diamondRequire) {
 
 void StoryLockPopup::Start() {
     MenuWidgets::SetText(AdsReduceTime, "Reduce " + std::to_string(AdsTimeReduce) + "s");
-    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
-    if (AdsButton) clicks_.push_back(AdsButton->onClick.Subscribe([this] { ShowAds(); }));
-    if (DiamondButton) clicks_.push_back(DiamondButton->onClick.Subscribe([this] { BuyRecovery(); }));
+    if (BackButton) clicks_.push_back(BackButton->onClick_.Subscribe([this] { OnBack(); }));
+    if (AdsButton) clicks_.push_back(AdsButton->onClick_.Subscribe([this] { ShowAds(); }));
+    if (DiamondButton) clicks_.push_back(DiamondButton->onClick_.Subscribe([this] { BuyRecovery(); }));
 }
 
 void StoryLockPopup::Init(const Corvane::UI::UIParams& initParams) {

@@ -74,9 +74,9 @@ bool StoryModeMenu::IsMissionPopupShown() const {
 void StoryModeMenu::Build() {
     if (built_) return;
     built_ = true;
-    if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
-    if (NextButton) clicks_.push_back(NextButton->onClick.Subscribe([this] { OnConfirm(); }));
-    if (closeButton_) clicks_.push_back(closeButton_->onClick.Subscribe([this] { OnBack(); }));
+    if (BackButton) clicks_.push_back(BackButton->onClick_.Subscribe([this] { OnBack(); }));
+    if (NextButton) clicks_.push_back(NextButton->onClick_.Subscribe([this] { OnConfirm(); }));
+    if (closeButton_) clicks_.push_back(closeButton_->onClick_.Subscribe([this] { OnBack(); }));
     const auto& missions = Missions();
     if (StoryMission.size() < missions.size() + 1)
         engine::Log::Error("StoryModeMenu: {} missions but {} map nodes; the missions past them cannot be reached", missions.size(), StoryMission.size());
@@ -85,7 +85,7 @@ void StoryModeMenu::Build() {
         if (!node) continue;
         if (i < missions.size()) {
             node->SetData(static_cast<int>(i), missions[i]);
-            if (node->ClickButton) clicks_.push_back(node->ClickButton->onClick.Subscribe([this, i] { OnMapClicked(static_cast<int>(i)); }));
+            if (node->ClickButton) clicks_.push_back(node->ClickButton->onClick_.Subscribe([this, i] { OnMapClicked(static_cast<int>(i)); }));
         } else if (i == missions.size()) {
             node->SetData(static_cast<int>(i), std::nullopt);
         } else {
@@ -126,12 +126,12 @@ void StoryModeMenu::PlaceOn(const engine::Ref<engine::GameObject>& object, int n
     auto* at = RectTransform::Ensure(target);
     if (asChild) {
         object->transform()->SetParent(target->transform(), false);
-        rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+        rect->anchorMin_ = rect->anchorMax_ = {0.5f, 0.5f};
         rect->SetAnchoredPosition({0, 0});
     } else {
         if (MapScrollContent) object->transform()->SetParent(MapScrollContent->transform(), false);
-        rect->anchorMin = at->anchorMin;
-        rect->anchorMax = at->anchorMax;
+        rect->anchorMin_ = at->anchorMin_;
+        rect->anchorMax_ = at->anchorMax_;
         rect->SetAnchoredPosition(at->anchoredPosition());
     }
 }

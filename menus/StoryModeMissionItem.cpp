@@ -40,7 +40,7 @@ void StoryModeMissionItem::SetData(int level, const std::optional<StoryModeMissi
     if (data->IsBoss && BossImage_CharacterIcon) {
         const ConfigFighterRecord* boss = ConfigDataManager::configFighter ? ConfigDataManager::configFighter->GetRecord(data->CharacterIds[0]) : nullptr;
         if (boss) FighterUnlock::ShowFullPortrait(BossImage_CharacterIcon.get(), *boss, 0.5f);
-        if (ClickButton) ClickButton->targetGraphic = BossImage_CharacterIcon.get();
+        if (ClickButton) ClickButton->targetGraphic_ = BossImage_CharacterIcon.get();
     }
     Show(CommingSoonText, false);
     MenuWidgets::SetText(LevelText, std::to_string(level + 1));

@@ -27,12 +27,12 @@ void TopBar::OpenGoldPopup() { MenuNav::PushIfBuilt(GlobalInfo::UIPopupGoldIAP);
 void TopBar::OpenDiamondPopup() { MenuNav::PushIfBuilt(GlobalInfo::UIPopupDiamondIAP); }
 
 void TopBar::Start() {
-    if (BuySoftCurrencyButton) clicks_.push_back(BuySoftCurrencyButton->onClick.Subscribe([] { OpenGoldPopup(); }));
-    if (BuyHardCurrencyButton) clicks_.push_back(BuyHardCurrencyButton->onClick.Subscribe([] { OpenDiamondPopup(); }));
+    if (BuySoftCurrencyButton) clicks_.push_back(BuySoftCurrencyButton->onClick_.Subscribe([] { OpenGoldPopup(); }));
+    if (BuyHardCurrencyButton) clicks_.push_back(BuyHardCurrencyButton->onClick_.Subscribe([] { OpenDiamondPopup(); }));
     if (!EventCurrency) return;
     if (auto* button = EventCurrency->GetComponent<engine::ui::Button>()) {
         if (engine::Transform* image = EventCurrency->transform()->Find("ButtonImage")) image->gameObject()->SetActive(true);
-        clicks_.push_back(button->onClick.Subscribe([] { MenuNav::PushIfBuilt(GlobalInfo::UIPopupEventIAP); }));
+        clicks_.push_back(button->onClick_.Subscribe([] { MenuNav::PushIfBuilt(GlobalInfo::UIPopupEventIAP); }));
     }
 }
 

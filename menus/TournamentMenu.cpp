@@ -43,10 +43,10 @@ void TournamentMenu::Init(const Corvane::UI::UIParams& initParams) {
     BaseUIMenu::Init(initParams);
     finishing_ = false;
     if (clicks_.empty()) {
-        if (NextButton) clicks_.push_back(NextButton->onClick.Subscribe([this] { OnNext(); }));
-        if (BackButton) clicks_.push_back(BackButton->onClick.Subscribe([this] { OnBack(); }));
+        if (NextButton) clicks_.push_back(NextButton->onClick_.Subscribe([this] { OnNext(); }));
+        if (BackButton) clicks_.push_back(BackButton->onClick_.Subscribe([this] { OnBack(); }));
         for (const auto& finish : {ClaimButton, QuitButton})
-            if (finish) clicks_.push_back(finish->onClick.Subscribe([this] { FinishTournament(); }));
+            if (finish) clicks_.push_back(finish->onClick_.Subscribe([this] { FinishTournament(); }));
     }
     UpdateUI();
     UpdateButtons();
@@ -132,7 +132,7 @@ void TournamentMenu::FinishTournament() {
 void TournamentMenu::HandleSafeChoice() {
     for (const auto& button : {ClaimButton, QuitButton, BackButton})
         if (Shown(button)) {
-            button->onClick.Invoke();
+            button->onClick_.Invoke();
             return;
         }
 }

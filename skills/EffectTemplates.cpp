@@ -153,9 +153,9 @@ void AddFlash(const FlashLayer& look, engine::Transform* root) {
     engine::GameObject* object = engine::CreateGameObject("Flash", root);
     object->transform()->SetLocalRotation(look.rotation);
     auto* shape = object->AddComponent<engine::ShapeRenderer>();
-    shape->kind = look.kind;
-    shape->size = look.size;
-    shape->points = look.points;
+    shape->kind_ = look.kind;
+    shape->size_ = look.size;
+    shape->points_ = look.points;
     shape->SetColor(look.color);
     shape->SetBlendMode(engine::BlendMode::Additive);
     shape->SetSortingOrder(kEffectOrder);

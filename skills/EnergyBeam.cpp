@@ -14,7 +14,7 @@ float PieceWidth(engine::Transform* piece) {
     if (!piece) return 0;
     if (auto* sprite = piece->gameObject()->GetComponent<engine::SpriteRenderer>(); sprite && sprite->sprite)
         return sprite->sprite->worldSize().x;
-    if (auto* shape = piece->gameObject()->GetComponent<engine::ShapeRenderer>()) return shape->size.x;
+    if (auto* shape = piece->gameObject()->GetComponent<engine::ShapeRenderer>()) return shape->size_.x;
     return 0;
 }
 

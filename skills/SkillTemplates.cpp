@@ -74,9 +74,9 @@ int SkillLayer() { return engine::LayerMask::NameToLayer("SKILL"); }
 engine::ShapeRenderer* AddShape(engine::GameObject* object, ShapeKind kind, Vector2 size, Color color, int order,
                                 Vector2 offset = {}) {
     auto* shape = object->AddComponent<engine::ShapeRenderer>();
-    shape->kind = kind;
-    shape->size = size;
-    shape->offset = offset;
+    shape->kind_ = kind;
+    shape->size_ = size;
+    shape->offset_ = offset;
     shape->SetColor(color);
     shape->SetBlendMode(engine::BlendMode::Additive);
     shape->SetSortingOrder(order);
@@ -233,7 +233,7 @@ void AddBurstLook(engine::GameObject* root, float size, Color color, Vector2 off
     engine::GameObject* look = LookChild(root, "Look", offset);
     AddShape(look, ShapeKind::Ellipse, {size, size}, color, kAreaOrder);
     engine::ShapeRenderer* star = AddShape(look, ShapeKind::Polygon, {size, size}, kCore, kAreaOrder + 1);
-    star->points = Spikes(6, size * 0.5f, size * 0.18f);
+    star->points_ = Spikes(6, size * 0.5f, size * 0.18f);
     if (!sparks) return;
     AddLoopingSparks(look, {.from = color, .to = kCore, .burst = 12, .rate = 25,
                             .speed = {1.5f, 3}, .size = {0.06f, 0.12f}, .life = {0.2f, 0.35f}, .radius = size * 0.3f});
@@ -416,7 +416,7 @@ engine::GameObject* BuildPointerEnergyBall(engine::Transform* parent) {
     auto* ball = BuildBall<PointerEnergyBall>(root, 1.5f, kPointerBall, 80);
     engine::GameObject* pointer = LookChild(root, "Pointer");
     engine::ShapeRenderer* arrow = AddShape(pointer, ShapeKind::Polygon, {2, 1}, kCore, kAreaOrder + 3);
-    arrow->points = {{0.8f, 0.1f}, {1.3f, 0.1f}, {1.3f, 0.25f}, {1.65f, 0}, {1.3f, -0.25f}, {1.3f, -0.1f}, {0.8f, -0.1f}};
+    arrow->points_ = {{0.8f, 0.1f}, {1.3f, 0.1f}, {1.3f, 0.25f}, {1.65f, 0}, {1.3f, -0.25f}, {1.3f, -0.1f}, {0.8f, -0.1f}};
     ball->HitEffect = pointer;
     pointer->SetActive(false);
     return root;
@@ -506,7 +506,7 @@ engine::GameObject* BuildRopeCatchSkill(engine::Transform* parent) {
     AddBox(root, {0.4f, 0.4f});
     engine::GameObject* look = GlowLook(root, "Claw", ShapeKind::Ellipse, {0.5f, 0.5f}, {0.22f, 0.22f}, kRope);
     engine::ShapeRenderer* hook = AddShape(look, ShapeKind::Polygon, {0.5f, 0.5f}, kCore, kAreaOrder + 2);
-    hook->points = Spikes(3, 0.3f, 0.1f);
+    hook->points_ = Spikes(3, 0.3f, 0.1f);
     auto* bullet = root->AddComponent<RopeCatchSkill>();
     bullet->moveSpeed = 150;
     bullet->amplitude = 0.8f;

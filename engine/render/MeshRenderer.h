@@ -26,8 +26,8 @@ struct Mesh {
 
 class MeshRenderer : public Renderer {
 public:
-    Mesh mesh;
-    std::shared_ptr<const Texture> texture;  // none: plain vertex colours
+    Mesh mesh_;
+    std::shared_ptr<const Texture> texture_;  // none: plain vertex colours
 
     void Draw(RenderContext& context) override;
 

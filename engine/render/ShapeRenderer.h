@@ -18,17 +18,17 @@ enum class ShapeFill { Solid, LinearGradient };
 
 class ShapeRenderer : public Renderer {
 public:
-    ShapeKind kind = ShapeKind::Rectangle;
-    Vector2 size{1, 1};            // world units at scale 1
-    Vector2 offset{};              // of the shape's centre from the object
-    float cornerRadius = 0.1f;     // rounded rectangle
-    int segments = 0;              // around an ellipse (a rounded corner takes a quarter); 0: by size on screen
-    std::vector<Vector2> points;   // polygon outline, local units, relative to the offset
+    ShapeKind kind_ = ShapeKind::Rectangle;
+    Vector2 size_{1, 1};           // world units at scale 1
+    Vector2 offset_{};             // of the shape's centre from the object
+    float cornerRadius_ = 0.1f;     // rounded rectangle
+    int segments_ = 0;              // around an ellipse (a rounded corner takes a quarter); 0: by size on screen
+    std::vector<Vector2> points_;   // polygon outline, local units, relative to the offset
 
-    ShapeFill fill = ShapeFill::Solid;
-    Color gradientFrom = Color::White();
-    Color gradientTo = Color::Black();
-    float gradientAngle = 90;      // degrees: 0 runs left to right, 90 bottom to top
+    ShapeFill fill_ = ShapeFill::Solid;
+    Color gradientFrom_ = Color::White();
+    Color gradientTo_ = Color::Black();
+    float gradientAngle_ = 90;      // degrees: 0 runs left to right, 90 bottom to top
 
     void Draw(RenderContext& context) override;
 

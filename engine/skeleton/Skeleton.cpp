@@ -152,7 +152,7 @@ void Skeleton::UpdateWorldTransform() {
         float cs = std::cos(r), sn = std::sin(r);
         float la = cs * bone.scaleX, lb = -sn * bone.scaleY, lc = sn * bone.scaleX, ld = cs * bone.scaleY;
         // The root's parent is the skeleton's own placement.
-        float pa = scaleX, pb = 0, pc = 0, pd = scaleY, px = x, py = y;
+        float pa = scaleX_, pb = 0, pc = 0, pd = scaleY_, px = x_, py = y_;
         if (bone.parent >= 0) {
             const Bone& p = bones_[static_cast<std::size_t>(bone.parent)];
             pa = p.a, pb = p.b, pc = p.c, pd = p.d, px = p.worldX, py = p.worldY;

@@ -81,8 +81,8 @@ public:
     bool SetSlotColor(std::string_view slot, Color color);
 
     // Placement of the whole skeleton; a negative scale flips it.
-    float x = 0, y = 0, scaleX = 1, scaleY = 1;
-    Color color;
+    float x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1;
+    Color color_;
 
     void UpdateWorldTransform();
 

@@ -61,7 +61,7 @@ void SkeletonMesh::Build(const Skeleton& skeleton, float zSpacing) {
     for (std::size_t place = 0; place < order.size(); ++place) {
         const Slot& slot = skeleton.Slots()[static_cast<std::size_t>(order[place])];
         if (!slot.attachment) continue;
-        Color tint = Multiply(skeleton.color, slot.color);
+        Color tint = Multiply(skeleton.color_, slot.color);
         float z = zSpacing * static_cast<float>(place) + slot.AdditionalZSpacing;
         const Bone& bone = skeleton.Bones()[static_cast<std::size_t>(slot.bone)];
         if (const auto* shape = slot.attachment->As<ShapeAttachment>()) AddShape(bone, *shape, tint, z);

@@ -6,18 +6,18 @@
 
 namespace engine::ui {
 
-bool Button::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Button::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(gameObject()); }
 
 Graphic* Button::Target() const {
-    if (Graphic* g = targetGraphic.get()) return g;
+    if (Graphic* g = targetGraphic_.get()) return g;
     return GetComponent<Graphic>();
 }
 
 void Button::ApplyTint() {
     Graphic* g = Target();
     if (!g) return;
-    Color c = !IsInteractable() ? colors.disabledColor : IsPressed() ? colors.pressedColor : colors.normalColor;
-    g->SetTint({c.r * colors.colorMultiplier, c.g * colors.colorMultiplier, c.b * colors.colorMultiplier, c.a * colors.colorMultiplier});
+    Color c = !IsInteractable() ? colors_.disabledColor : IsPressed() ? colors_.pressedColor : colors_.normalColor;
+    g->SetTint({c.r * colors_.colorMultiplier, c.g * colors_.colorMultiplier, c.b * colors_.colorMultiplier, c.a * colors_.colorMultiplier});
 }
 
 void Button::OnPointerDown(const PointerEventData&) {
@@ -32,7 +32,7 @@ void Button::OnPointerUp(const PointerEventData&) {
 
 void Button::OnPointerClick(const PointerEventData&) {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
-    onClick.Invoke();
+    onClick_.Invoke();
 }
 
 void Button::OnPointerEnter(const PointerEventData&) {

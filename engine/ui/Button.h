@@ -25,11 +25,11 @@ class Button : public Behaviour,
                public IPointerEnterHandler,
                public IPointerExitHandler {
 public:
-    Event<> onClick;
-    bool interactable = true;
-    ColorBlock colors;
+    Event<> onClick_;
+    bool interactable_ = true;
+    ColorBlock colors_;
     // The graphic the tint goes on; the object's own graphic when not set.
-    Ref<Graphic> targetGraphic;
+    Ref<Graphic> targetGraphic_;
 
     // Its own flag and every canvas group above it.
     bool IsInteractable() const;

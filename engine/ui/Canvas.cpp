@@ -66,9 +66,9 @@ private:
 }  // namespace
 
 float Canvas::scaleFactor() const {
-    float w = std::log2(static_cast<float>(Screen::width()) / std::max(1.0f, referenceResolution.x));
-    float h = std::log2(static_cast<float>(Screen::height()) / std::max(1.0f, referenceResolution.y));
-    return std::exp2(Mathf::LerpUnclamped(w, h, Mathf::Clamp01(matchWidthOrHeight)));
+    float w = std::log2(static_cast<float>(Screen::width()) / std::max(1.0f, referenceResolution_.x));
+    float h = std::log2(static_cast<float>(Screen::height()) / std::max(1.0f, referenceResolution_.y));
+    return std::exp2(Mathf::LerpUnclamped(w, h, Mathf::Clamp01(matchWidthOrHeight_)));
 }
 
 Vector2 Canvas::size() const {
@@ -83,7 +83,7 @@ bool Canvas::isRootCanvas() const {
 }
 
 RenderMode Canvas::effectiveMode() const {
-    return renderMode == RenderMode::ScreenSpaceCamera && worldCamera ? RenderMode::ScreenSpaceCamera
+    return renderMode_ == RenderMode::ScreenSpaceCamera && worldCamera_ ? RenderMode::ScreenSpaceCamera
                                                                        : RenderMode::ScreenSpaceOverlay;
 }
 
@@ -108,9 +108,9 @@ void Canvas::UpdateLayout() {
 UiDrawList Canvas::BuildDrawList() {
     UiDrawList list;
     list.canvas = gameObject()->name();
-    list.sortingOrder = sortingOrder;
+    list.sortingOrder = sortingOrder_;
     list.mode = effectiveMode();
-    if (list.mode == RenderMode::ScreenSpaceCamera) list.camera = worldCamera;
+    if (list.mode == RenderMode::ScreenSpaceCamera) list.camera = worldCamera_;
     Walk([&list](const UiNode& node) {
         auto* graphic = node.object->GetComponent<Graphic>();
         if (!graphic || !graphic->isActiveAndEnabled() || node.alpha <= 0) return;
@@ -142,7 +142,7 @@ std::vector<Canvas*> Canvas::SortedCanvases() {
     for (auto& c : Registry())
         if (c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c.get());
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->enableSerial_ < b->enableSerial_;
+        return a->sortingOrder_ != b->sortingOrder_ ? a->sortingOrder_ < b->sortingOrder_ : a->enableSerial_ < b->enableSerial_;
     });
     return out;
 }

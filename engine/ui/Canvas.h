@@ -36,14 +36,14 @@ struct UiNode {
 
 class Canvas : public Behaviour {
 public:
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     // Drawn through this camera in ScreenSpaceCamera mode; without one the canvas draws as an overlay.
-    Ref<Camera> worldCamera;
-    float planeDistance = 100;
+    Ref<Camera> worldCamera_;
+    float planeDistance_ = 100;
     // Canvases draw from low to high order; equal orders in the order they were enabled.
-    int sortingOrder = 0;
-    Vector2 referenceResolution{1920, 1080};
-    float matchWidthOrHeight = 1;
+    int sortingOrder_ = 0;
+    Vector2 referenceResolution_{1920, 1080};
+    float matchWidthOrHeight_ = 1;
 
     float scaleFactor() const;
     // The canvas rectangle in canvas units (the screen divided by the scale factor).

@@ -66,7 +66,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         canvases[i]->Walk([&](const UiNode& node) {
             auto* graphic = node.object->GetComponent<Graphic>();
-            if (!graphic || !graphic->isActiveAndEnabled() || !graphic->raycastTarget || !node.blocksRaycasts) return;
+            if (!graphic || !graphic->isActiveAndEnabled() || !graphic->raycastTarget_ || !node.blocksRaycasts) return;
             if (!graphic->HitTest(screen) || !InsideMasks(node, screen)) return;
             hits.push_back({node.object, graphic, static_cast<int>(i), node.order});
         });

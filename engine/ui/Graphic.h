@@ -23,7 +23,7 @@ class Graphic : public Behaviour, public IColored {
 public:
     Color color = Color::White();
     // Pointer hits stop at this element (and go to its handlers or those above it).
-    bool raycastTarget = true;
+    bool raycastTarget_ = true;
 
     Color GetColor() const override { return color; }
     void SetColor(Color c) override { color = c; }

@@ -54,11 +54,11 @@ Rect Image::DrawnRect() const {
     if (spriteRatio > r.width / r.height) {
         float old = r.height;
         r.height = r.width / spriteRatio;
-        r.y += (old - r.height) * rt->pivot.y;
+        r.y += (old - r.height) * rt->pivot_.y;
     } else {
         float old = r.width;
         r.width = r.height * spriteRatio;
-        r.x += (old - r.width) * rt->pivot.x;
+        r.x += (old - r.width) * rt->pivot_.x;
     }
     return r;
 }

@@ -22,9 +22,9 @@ Vector2 LayoutGroup::InnerSize() const {
 }
 
 void LayoutGroup::Place(RectTransform* child, Vector2 fromTopLeft, Vector2 size) {
-    child->anchorMin = child->anchorMax = {0, 1};
-    child->sizeDelta = size;
-    child->SetAnchoredPosition({fromTopLeft.x + child->pivot.x * size.x, -fromTopLeft.y - (1 - child->pivot.y) * size.y});
+    child->anchorMin_ = child->anchorMax_ = {0, 1};
+    child->sizeDelta_ = size;
+    child->SetAnchoredPosition({fromTopLeft.x + child->pivot_.x * size.x, -fromTopLeft.y - (1 - child->pivot_.y) * size.y});
 }
 
 void HorizontalOrVerticalLayoutGroup::Arrange() {
@@ -42,7 +42,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
         Vector2 at = vertical_ ? Vector2{padding.left + (inner.x - s.x) * align.x, along}
                                : Vector2{along, padding.top + (inner.y - s.y) * (1 - align.y)};
         Place(children[i], at, s);
-        along += (vertical_ ? s.y : s.x) + spacing;
+        along += (vertical_ ? s.y : s.x) + spacing_;
     }
 }
 
@@ -54,7 +54,7 @@ Vector2 HorizontalOrVerticalLayoutGroup::GetPreferredSize() const {
         main += vertical_ ? s.y : s.x;
         cross = std::max(cross, vertical_ ? s.x : s.y);
     }
-    if (!children.empty()) main += spacing * static_cast<float>(children.size() - 1);
+    if (!children.empty()) main += spacing_ * static_cast<float>(children.size() - 1);
     return vertical_ ? Vector2{cross + padding.horizontal(), main + padding.vertical()}
                      : Vector2{main + padding.horizontal(), cross + padding.vertical()};
 }

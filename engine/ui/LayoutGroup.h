@@ -33,7 +33,7 @@ protected:
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
-    float spacing = 0;
+    float spacing_ = 0;
 
     void Arrange() override;
     Vector2 GetPreferredSize() const override;

@@ -36,16 +36,16 @@ Canvas* RectTransform::DrivingCanvas() const {
 
 const Rect& RectTransform::LayoutIn(const Rect& parent) const {
     Canvas* c = DrivingCanvas();
-    LayoutInputs in{anchorMin, anchorMax, pivot, sizeDelta, parent, c != nullptr};
+    LayoutInputs in{anchorMin_, anchorMax_, pivot_, sizeDelta_, parent, c != nullptr};
     if (c) in.parent = {0, 0, c->size().x, c->size().y};
     if (laidOut_ && in == inputs_) return rect_;
     inputs_ = in;
     laidOut_ = true;
     ++relayouts_;
-    Vector2 size = c ? in.parent.size() : Mul(in.parent.size(), anchorMax - anchorMin) + sizeDelta;
-    Vector2 pivotAt = c ? Vector2{0.5f, 0.5f} : pivot;
+    Vector2 size = c ? in.parent.size() : Mul(in.parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    Vector2 pivotAt = c ? Vector2{0.5f, 0.5f} : pivot_;
     rect_ = {-pivotAt.x * size.x, -pivotAt.y * size.y, size.x, size.y};
-    reference_ = parent.min() + Mul(parent.size(), Lerp(anchorMin, anchorMax, pivot));
+    reference_ = parent.min() + Mul(parent.size(), Lerp(anchorMin_, anchorMax_, pivot_));
     return rect_;
 }
 
@@ -103,32 +103,32 @@ void RectTransform::SyncChain() const {
 }
 
 Vector2 RectTransform::offsetMax() const {
-    return anchoredPosition() + Vector2{sizeDelta.x * (1 - pivot.x), sizeDelta.y * (1 - pivot.y)};
+    return anchoredPosition() + Vector2{sizeDelta_.x * (1 - pivot_.x), sizeDelta_.y * (1 - pivot_.y)};
 }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     Vector2 offset = value - offsetMin();
-    sizeDelta -= offset;
-    SetAnchoredPosition(anchoredPosition() + Mul(offset, Vector2{1 - pivot.x, 1 - pivot.y}));
+    sizeDelta_ -= offset;
+    SetAnchoredPosition(anchoredPosition() + Mul(offset, Vector2{1 - pivot_.x, 1 - pivot_.y}));
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     Vector2 offset = value - offsetMax();
-    sizeDelta += offset;
-    SetAnchoredPosition(anchoredPosition() + Mul(offset, pivot));
+    sizeDelta_ += offset;
+    SetAnchoredPosition(anchoredPosition() + Mul(offset, pivot_));
 }
 
 void RectTransform::StretchToParent() {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
-    sizeDelta = {0, 0};
+    anchorMin_ = {0, 0};
+    anchorMax_ = {1, 1};
+    sizeDelta_ = {0, 0};
     SetAnchoredPosition({0, 0});
 }
 
 void RectTransform::SetSize(Vector2 size) {
     RectTransform* parent = parentRect();
     Vector2 parentSize = parent ? parent->rect().size() : Vector2{};
-    sizeDelta = size - Mul(parentSize, anchorMax - anchorMin);
+    sizeDelta_ = size - Mul(parentSize, anchorMax_ - anchorMin_);
 }
 
 std::array<Vector3, 4> RectTransform::WorldCornersAsSynced() const {

@@ -23,12 +23,12 @@ class Canvas;
 class RectTransform : public Component {
 public:
     // Fractions of the parent's rectangle; min == max pins the element to one point of it.
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
     // The point of the element, as a fraction of its own rectangle, that the anchored position places.
-    Vector2 pivot{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
     // The size beyond the distance between the anchors.
-    Vector2 sizeDelta{100, 100};
+    Vector2 sizeDelta_{100, 100};
 
     // The object's RectTransform, added when it has none.
     static RectTransform* Ensure(GameObject* object);
@@ -37,7 +37,7 @@ public:
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
     // Lower-left and upper-right corners relative to the lower-left and upper-right anchors.
-    Vector2 offsetMin() const { return anchoredPosition() - Vector2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y}; }
+    Vector2 offsetMin() const { return anchoredPosition() - Vector2{sizeDelta_.x * pivot_.x, sizeDelta_.y * pivot_.y}; }
     Vector2 offsetMax() const;
     void SetOffsetMin(Vector2 value);
     void SetOffsetMax(Vector2 value);

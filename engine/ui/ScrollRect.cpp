@@ -13,7 +13,7 @@ float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
 RectTransform* ScrollRect::ViewRect() const {
-    if (RectTransform* v = viewport.get()) return v;
+    if (RectTransform* v = viewport_.get()) return v;
     return RectTransform::Ensure(gameObject());
 }
 
@@ -26,7 +26,7 @@ Vector2 ScrollRect::LocalCursor(Vector2 screen) const {
 void ScrollRect::UpdateBounds() {
     RectTransform* view = ViewRect();
     viewBounds_ = view->rect();
-    RectTransform* c = content.get();
+    RectTransform* c = content_.get();
     if (!c) {
         contentBounds_ = {};
         return;
@@ -40,7 +40,7 @@ void ScrollRect::UpdateBounds() {
     for (int axis = 0; axis < 2; ++axis) {
         float excess = At(viewBounds_.size(), axis) - At(size, axis);
         if (excess > 0) {
-            At(centre, axis) -= excess * (At(c->pivot, axis) - 0.5f);
+            At(centre, axis) -= excess * (At(c->pivot_, axis) - 0.5f);
             At(size, axis) = At(viewBounds_.size(), axis);
         }
     }
@@ -49,16 +49,16 @@ void ScrollRect::UpdateBounds() {
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Vector2 offset;
-    if (movementType == MovementType::Unrestricted) return offset;
+    if (movementType_ == MovementType::Unrestricted) return offset;
     Vector2 min = contentBounds_.min() + delta, max = contentBounds_.max() + delta;
-    if (horizontal) {
+    if (horizontal_) {
         float maxOffset = viewBounds_.xMax() - max.x, minOffset = viewBounds_.xMin() - min.x;
         if (minOffset < -0.001f)
             offset.x = minOffset;
         else if (maxOffset > 0.001f)
             offset.x = maxOffset;
     }
-    if (vertical) {
+    if (vertical_) {
         float maxOffset = viewBounds_.yMax() - max.y, minOffset = viewBounds_.yMin() - min.y;
         if (maxOffset > 0.001f)
             offset.y = maxOffset;
@@ -69,10 +69,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
-    RectTransform* c = content.get();
+    RectTransform* c = content_.get();
     Vector2 current = c->anchoredPosition();
-    if (!horizontal) position.x = current.x;
-    if (!vertical) position.y = current.y;
+    if (!horizontal_) position.x = current.x;
+    if (!vertical_) position.y = current.y;
     if (position == current) return;
     c->SetAnchoredPosition(position);
     UpdateBounds();
@@ -103,20 +103,20 @@ float ScrollRect::SmoothDamp(float current, float target, float& velocity, float
 void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) { velocity_ = {}; }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {
-    if (!content) return;
+    if (!content_) return;
     UpdateBounds();
     pointerStartLocal_ = LocalCursor(data.position);
-    contentStartPosition_ = content->anchoredPosition();
+    contentStartPosition_ = content_->anchoredPosition();
     dragging_ = true;
 }
 
 void ScrollRect::OnDrag(const PointerEventData& data) {
-    if (!dragging_ || !content) return;
+    if (!dragging_ || !content_) return;
     UpdateBounds();
     Vector2 position = contentStartPosition_ + (LocalCursor(data.position) - pointerStartLocal_);
-    Vector2 offset = CalculateOffset(position - content->anchoredPosition());
+    Vector2 offset = CalculateOffset(position - content_->anchoredPosition());
     position += offset;
-    if (movementType == MovementType::Elastic) {
+    if (movementType_ == MovementType::Elastic) {
         if (offset.x != 0) position.x -= RubberDelta(offset.x, viewBounds_.width);
         if (offset.y != 0) position.y -= RubberDelta(offset.y, viewBounds_.height);
     }
@@ -133,42 +133,42 @@ void ScrollRect::OnDisable() {
 void ScrollRect::MoveFreely(float dt) {
     Vector2 offset = CalculateOffset({});
     if (offset == Vector2{} && velocity_ == Vector2{}) return;
-    Vector2 start = content->anchoredPosition(), position = start;
+    Vector2 start = content_->anchoredPosition(), position = start;
     for (int axis = 0; axis < 2; ++axis) {
         float& v = At(velocity_, axis);
-        if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
-            At(position, axis) = SmoothDamp(At(start, axis), At(start, axis) + At(offset, axis), v, elasticity, dt);
+        if (movementType_ == MovementType::Elastic && At(offset, axis) != 0) {
+            At(position, axis) = SmoothDamp(At(start, axis), At(start, axis) + At(offset, axis), v, elasticity_, dt);
             if (std::fabs(v) < 1) v = 0;
-        } else if (inertia) {
-            v *= std::pow(decelerationRate, dt);
+        } else if (inertia_) {
+            v *= std::pow(decelerationRate_, dt);
             if (std::fabs(v) < 1) v = 0;
             At(position, axis) += v * dt;
         } else {
             v = 0;
         }
     }
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - start);
+    if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - start);
     SetContentAnchoredPosition(position);
 }
 
 void ScrollRect::LateUpdate() {
-    if (!content) return;
+    if (!content_) return;
     UpdateBounds();
     float dt = Time::unscaledDeltaTime();
     if (dt > 0) {
         if (!dragging_) MoveFreely(dt);
-        if (dragging_ && inertia) {
-            Vector2 now = (content->anchoredPosition() - prevPosition_) / dt;
+        if (dragging_ && inertia_) {
+            Vector2 now = (content_->anchoredPosition() - prevPosition_) / dt;
             float t = Mathf::Clamp01(dt * 10);
             velocity_ = velocity_ + (now - velocity_) * t;
         }
     }
-    Vector2 position = content->anchoredPosition();
+    Vector2 position = content_->anchoredPosition();
     if (!(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) || !(position == prevPosition_)) {
         prevViewBounds_ = viewBounds_;
         prevContentBounds_ = contentBounds_;
         prevPosition_ = position;
-        onValueChanged.Invoke(normalizedPosition());
+        onValueChanged_.Invoke(normalizedPosition());
     }
 }
 
@@ -188,17 +188,17 @@ void ScrollRect::SetNormalizedAlong(int axis, float value) {
     UpdateBounds();
     float hidden = At(contentBounds_.size(), axis) - At(viewBounds_.size(), axis);
     float wantedMin = At(viewBounds_.min(), axis) - value * hidden;
-    Vector2 position = content->anchoredPosition();
+    Vector2 position = content_->anchoredPosition();
     float shift = wantedMin - At(contentBounds_.min(), axis);
     if (std::fabs(shift) <= 0.01f) return;
     At(position, axis) += shift;
-    content->SetAnchoredPosition(position);
+    content_->SetAnchoredPosition(position);
     At(velocity_, axis) = 0;
     UpdateBounds();
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
-    if (!content) return;
+    if (!content_) return;
     SetNormalizedAlong(0, position.x);
     SetNormalizedAlong(1, position.y);
 }

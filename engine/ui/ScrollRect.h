@@ -22,19 +22,19 @@ public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     // A child of the viewport.
-    Ref<RectTransform> content;
+    Ref<RectTransform> content_;
     // The visible area; the scroll view's own rectangle when not set.
-    Ref<RectTransform> viewport;
-    bool horizontal = true;
-    bool vertical = true;
-    MovementType movementType = MovementType::Elastic;
+    Ref<RectTransform> viewport_;
+    bool horizontal_ = true;
+    bool vertical_ = true;
+    MovementType movementType_ = MovementType::Elastic;
     // Seconds the spring back takes, roughly.
-    float elasticity = 0.1f;
-    bool inertia = true;
+    float elasticity_ = 0.1f;
+    bool inertia_ = true;
     // The share of the velocity left after one second.
-    float decelerationRate = 0.135f;
+    float decelerationRate_ = 0.135f;
     // The normalized position, whenever the content or the bounds moved.
-    Event<Vector2> onValueChanged;
+    Event<Vector2> onValueChanged_;
 
     Vector2 velocity() const { return velocity_; }
     void SetVelocity(Vector2 v) { velocity_ = v; }

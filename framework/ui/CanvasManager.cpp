@@ -169,8 +169,8 @@ void CanvasManager::SetAdsBannerSize(bool top, int height, eUILayer layer) {
 
 void CanvasManager::SetRenderCamera(engine::Camera* newCamera) {
     if (!IsReady()) return;
-    _UICanvas->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
-    _UICanvas->worldCamera = newCamera;
+    _UICanvas->renderMode_ = engine::ui::RenderMode::ScreenSpaceCamera;
+    _UICanvas->worldCamera_ = newCamera;
 }
 
 void CanvasManager::Update() {

@@ -18,16 +18,16 @@ std::string FPSDisplay::Label(float smoothedSeconds) {
 void FPSDisplay::Awake() {
     auto* holder = engine::CreateGameObject("FPS", transform());
     canvas_ = holder->AddComponent<engine::ui::Canvas>();
-    canvas_->sortingOrder = kSortingOrder;
+    canvas_->sortingOrder_ = kSortingOrder;
     auto* label = engine::CreateGameObject("Label", holder->transform());
     auto* rt = engine::ui::RectTransform::Ensure(label);
-    rt->anchorMin = {0, 1};
-    rt->anchorMax = {1, 1};
-    rt->pivot = {0, 1};
+    rt->anchorMin_ = {0, 1};
+    rt->anchorMax_ = {1, 1};
+    rt->pivot_ = {0, 1};
     text_ = label->AddComponent<engine::ui::Text>();
     text_->color = engine::Color::White();
     text_->alignment = engine::ui::TextAnchor::UpperLeft;
-    text_->raycastTarget = false;
+    text_->raycastTarget_ = false;
     text_->supportRichText = false;
 }
 
@@ -36,7 +36,7 @@ void FPSDisplay::Update() {
     if (!text_ || !canvas_) return;
     float strip = static_cast<float>(engine::Screen::height()) * 0.02f / canvas_->scaleFactor();
     auto* rt = engine::ui::RectTransform::Ensure(text_->gameObject());
-    rt->sizeDelta = {0, strip};
+    rt->sizeDelta_ = {0, strip};
     rt->SetAnchoredPosition({0, 0});
     text_->fontSize = engine::Mathf::RoundToInt(strip);
     text_->text = Label(smoothed_);

@@ -14,7 +14,7 @@ void HoldToTriggerButton::Update() {
     holdTime_ += engine::Time::deltaTime();
     if (holdTime_ < RateTime) return;
     holdTime_ -= RateTime;
-    mButton->onClick.Invoke();
+    mButton->onClick_.Invoke();
 }
 
 }  // namespace Corvane::UI

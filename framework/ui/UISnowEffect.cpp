@@ -37,11 +37,11 @@ UISnowEffect::Flake NewFlake(const UISnowEffect::Settings& s, float y, std::mins
 
 void UISnowEffect::Flakes::Awake() {
     Graphic::Awake();
-    raycastTarget = false;
-    color = settings.color;
-    flakes.clear();
-    flakes.reserve(static_cast<std::size_t>(std::max(settings.count, 0)));
-    for (int i = 0; i < settings.count; ++i) flakes.push_back(NewFlake(settings, Uniform(random_, 0, 1), random_));
+    raycastTarget_ = false;
+    color = settings_.color;
+    flakes_.clear();
+    flakes_.reserve(static_cast<std::size_t>(std::max(settings_.count, 0)));
+    for (int i = 0; i < settings_.count; ++i) flakes_.push_back(NewFlake(settings_, Uniform(random_, 0, 1), random_));
 }
 
 void UISnowEffect::Flakes::Update() {
@@ -51,10 +51,10 @@ void UISnowEffect::Flakes::Update() {
 
 void UISnowEffect::Flakes::Advance(float seconds, engine::Vector2 area) {
     if (area.y <= 0) return;
-    for (Flake& f : flakes) {
+    for (Flake& f : flakes_) {
         f.y -= f.speed * seconds / area.y;
         f.phase = std::fmod(f.phase + f.swayRate * seconds, kTurn);
-        if (f.y < -kWrapMargin) f = NewFlake(settings, 1 + kWrapMargin, random_);
+        if (f.y < -kWrapMargin) f = NewFlake(settings_, 1 + kWrapMargin, random_);
     }
 }
 
@@ -63,8 +63,8 @@ void UISnowEffect::Flakes::Populate(engine::ui::UiDrawContext& context) const {
     engine::ui::Rect area = rectTransform()->rect();
     if (area.empty()) return;
     float scale = std::fabs(transform()->lossyScale().x);
-    for (const Flake& f : flakes) {
-        float x = area.x + f.x * area.width + settings.sway * std::sin(f.phase);
+    for (const Flake& f : flakes_) {
+        float x = area.x + f.x * area.width + settings_.sway * std::sin(f.phase);
         float y = area.y + f.y * area.height;
         engine::ui::Rect flake{x - f.size / 2, y - f.size / 2, f.size, f.size};
         EmitQuad(context, flake, {0, 0, 1, 1}, color).cornerRadius = f.size / 2 * scale;
@@ -75,9 +75,9 @@ void UISnowEffect::Awake() {
     engine::Application& app = engine::Application::Current();
     app.BeginBuild();
     flakes_ = gameObject()->AddComponent<Flakes>();
-    flakes_->settings = settings;
+    flakes_->settings_ = settings_;
     app.EndBuild();
-    if (!settings.overlay) return;
+    if (!settings_.overlay) return;
     ManualSingletonMono<UISnowEffect>::Awake();
     gameObject()->SetActive(false);
     // Hidden, it cannot run a routine of its own.

@@ -38,8 +38,8 @@ public:
     // The drawing of the flakes, on the effect's own object.
     class Flakes : public engine::ui::Graphic {
     public:
-        Settings settings;
-        std::vector<Flake> flakes;
+        Settings settings_;
+        std::vector<Flake> flakes_;
 
         void Awake() override;
         void Update() override;
@@ -52,7 +52,7 @@ public:
         std::minstd_rand random_;
     };
 
-    Settings settings;
+    Settings settings_;
 
     void Awake() override;
     const Flakes* flakes() const { return flakes_.get(); }

@@ -107,7 +107,7 @@ std::map<std::string, UiBehaviours::Attach, std::less<>> BuiltIn() {
     };
     table["snow"] = [](GameObject* element, const json& fields, const std::string& where) {
         AddConfigured<UISnowEffect>(element, [&](UISnowEffect& snow) {
-            UISnowEffect::Settings& s = snow.settings;
+            UISnowEffect::Settings& s = snow.settings_;
             s.count = static_cast<int>(Number(fields, "count", static_cast<float>(s.count), where));
             engine::Vector3 size = Scale(fields, "size", {s.minSize, s.maxSize, 0}, where);
             engine::Vector3 speed = Scale(fields, "speed", {s.minSpeed, s.maxSpeed, 0}, where);

@@ -66,20 +66,20 @@ void Place(RectTransform* rt, const UiElementPlan& e) {
         rt->SetOffsetMax({-e.inset[2], -e.inset[3]});
         return;
     }
-    rt->anchorMin = e.anchorMin;
-    rt->anchorMax = e.anchorMax;
-    rt->pivot = e.pivot;
-    if (e.size) rt->sizeDelta = *e.size;
+    rt->anchorMin_ = e.anchorMin;
+    rt->anchorMax_ = e.anchorMax;
+    rt->pivot_ = e.pivot;
+    if (e.size) rt->sizeDelta_ = *e.size;
     rt->SetAnchoredPosition(e.offset);
 }
 
 // A copy of the element's rectangle grown by `grow` on every side, for rims and shadows placed before it.
 void PlaceAround(RectTransform* rt, const RectTransform* of, float grow, Vector2 shift) {
-    rt->anchorMin = of->anchorMin;
-    rt->anchorMax = of->anchorMax;
-    rt->pivot = of->pivot;
-    rt->sizeDelta = of->sizeDelta + Vector2{2 * grow, 2 * grow};
-    Vector2 keep{(2 * of->pivot.x - 1) * grow, (2 * of->pivot.y - 1) * grow};
+    rt->anchorMin_ = of->anchorMin_;
+    rt->anchorMax_ = of->anchorMax_;
+    rt->pivot_ = of->pivot_;
+    rt->sizeDelta_ = of->sizeDelta_ + Vector2{2 * grow, 2 * grow};
+    Vector2 keep{(2 * of->pivot_.x - 1) * grow, (2 * of->pivot_.y - 1) * grow};
     rt->SetAnchoredPosition(of->anchoredPosition() + keep + shift);
 }
 
@@ -89,7 +89,7 @@ void AddImage(GameObject* object, const UiElementPlan& e) {
     image->cornerRadius = e.radius;
     image->sprite.texture = e.texture;
     image->preserveAspect = e.preserveAspect;
-    image->raycastTarget = e.raycast;
+    image->raycastTarget_ = e.raycast;
     if (!e.filled) return;
     image->type = engine::ui::ImageType::Filled;
     image->fillMethod = e.filled->first;
@@ -104,15 +104,15 @@ void AddText(GameObject* object, const UiElementPlan& e, engine::Color color) {
     label->color = color;
     label->alignment = e.align;
     label->wrap = e.wrap;
-    label->raycastTarget = e.raycast;
+    label->raycastTarget_ = e.raycast;
 }
 
 void AddButton(GameObject* object, const UiElementPlan& e) {
     AddImage(object, e);
     auto* button = object->AddComponent<engine::ui::Button>();
     if (!e.buttonTints) return;
-    button->colors.pressedColor = e.buttonTints->first;
-    button->colors.disabledColor = e.buttonTints->second;
+    button->colors_.pressedColor = e.buttonTints->first;
+    button->colors_.disabledColor = e.buttonTints->second;
 }
 
 void AddLineUp(GameObject* object, const UiElementPlan& e) {
@@ -130,7 +130,7 @@ void AddLineUp(GameObject* object, const UiElementPlan& e) {
         engine::ui::HorizontalOrVerticalLayoutGroup* line = nullptr;
         if (e.lineUp == UiLineUp::Vertical) line = object->AddComponent<engine::ui::VerticalLayoutGroup>();
         else line = object->AddComponent<engine::ui::HorizontalLayoutGroup>();
-        line->spacing = e.spacing;
+        line->spacing_ = e.spacing;
         group = line;
     }
     group->padding = e.padding;
@@ -141,14 +141,14 @@ void AddLineUp(GameObject* object, const UiElementPlan& e) {
 GameObject* AddScrollGrid(GameObject* object, const UiElementPlan& e) {
     object->AddComponent<engine::ui::RectMask2D>();
     auto* scroll = object->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = e.horizontalScroll;
-    scroll->vertical = !e.horizontalScroll;
+    scroll->horizontal_ = e.horizontalScroll;
+    scroll->vertical_ = !e.horizontalScroll;
     GameObject* content = engine::CreateGameObject("Content", object->transform());
     auto* rt = RectTransform::Ensure(content);
-    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 1};
+    rt->anchorMin_ = rt->anchorMax_ = rt->pivot_ = {0, 1};
     rt->SetAnchoredPosition({0, 0});
     AddLineUp(content, e);
-    scroll->content = rt;
+    scroll->content_ = rt;
     return content;
 }
 
@@ -197,7 +197,7 @@ private:
         auto* image = rim->AddComponent<Image>();
         image->color = *e.border;
         image->cornerRadius = e.radius + e.borderWidth;
-        image->raycastTarget = e.raycast;
+        image->raycastTarget_ = e.raycast;
     }
 
     // Adds the kind's components; returns the object its children go under.
@@ -219,7 +219,7 @@ private:
 
     static void FitContent(GameObject* content) {
         if (auto* grid = content->GetComponent<engine::ui::GridLayoutGroup>())
-            RectTransform::Ensure(content)->sizeDelta = grid->GetPreferredSize();
+            RectTransform::Ensure(content)->sizeDelta_ = grid->GetPreferredSize();
     }
 
     void FillSlot(GameObject* slot, const std::string& path) const {

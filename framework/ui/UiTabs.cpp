@@ -8,7 +8,7 @@ void UiTabs::Bind(std::vector<Tab> tabs) {
     tabs_ = std::move(tabs);
     clicks_.clear();
     for (int i = 0; i < static_cast<int>(tabs_.size()); ++i)
-        if (tabs_[i].button) clicks_.push_back(tabs_[i].button->onClick.Subscribe([this, i] { Choose(i); }));
+        if (tabs_[i].button) clicks_.push_back(tabs_[i].button->onClick_.Subscribe([this, i] { Choose(i); }));
     chosen_ = 0;
     Show();
 }

@@ -11,29 +11,29 @@ namespace Corvane::Sdk {
 
 class ScriptedAdvertSdk : public IAdvertSdk {
 public:
-    bool interstitialReady = false;
-    bool rewardedVideoAvailable = false;
-    std::vector<std::string> calls;  // "LoadBanner(bottom)", "ShowRewardedVideo", ...
+    bool interstitialReady_ = false;
+    bool rewardedVideoAvailable_ = false;
+    std::vector<std::string> calls_;  // "LoadBanner(bottom)", "ShowRewardedVideo", ...
 
     void Raise(AdSdkEvent event) {
         if (listener_) listener_(event);
     }
 
     void SetListener(Listener listener) override { listener_ = std::move(listener); }
-    void Init(const std::string& appKey) override { calls.push_back(appKey.empty() ? "Init" : "Init(key)"); }
-    void LoadBanner(bool top) override { calls.push_back(top ? "LoadBanner(top)" : "LoadBanner(bottom)"); }
-    void DisplayBanner() override { calls.push_back("DisplayBanner"); }
-    void HideBanner() override { calls.push_back("HideBanner"); }
-    void LoadInterstitial() override { calls.push_back("LoadInterstitial"); }
-    bool IsInterstitialReady() override { return interstitialReady; }
-    void ShowInterstitial() override { calls.push_back("ShowInterstitial"); }
-    bool IsRewardedVideoAvailable() override { return rewardedVideoAvailable; }
-    void ShowRewardedVideo() override { calls.push_back("ShowRewardedVideo"); }
-    void OnApplicationPause(bool paused) override { calls.push_back(paused ? "Pause" : "Resume"); }
+    void Init(const std::string& appKey) override { calls_.push_back(appKey.empty() ? "Init" : "Init(key)"); }
+    void LoadBanner(bool top) override { calls_.push_back(top ? "LoadBanner(top)" : "LoadBanner(bottom)"); }
+    void DisplayBanner() override { calls_.push_back("DisplayBanner"); }
+    void HideBanner() override { calls_.push_back("HideBanner"); }
+    void LoadInterstitial() override { calls_.push_back("LoadInterstitial"); }
+    bool IsInterstitialReady() override { return interstitialReady_; }
+    void ShowInterstitial() override { calls_.push_back("ShowInterstitial"); }
+    bool IsRewardedVideoAvailable() override { return rewardedVideoAvailable_; }
+    void ShowRewardedVideo() override { calls_.push_back("ShowRewardedVideo"); }
+    void OnApplicationPause(bool paused) override { calls_.push_back(paused ? "Pause" : "Resume"); }
 
     int CountOf(const std::string& call) const {
         int n = 0;
-        for (const auto& c : calls) n += c == call;
+        for (const auto& c : calls_) n += c == call;
         return n;
     }
 

@@ -39,8 +39,8 @@ void TestAdScreen::Begin(Script script) {
     closed_ = false;
     if (title_) title_->text = script_.title;
     clicks_.clear();
-    if (CloseButton) clicks_.push_back(CloseButton->onClick.Subscribe([this] { Close(); }));
-    if (bodyButton_) clicks_.push_back(bodyButton_->onClick.Subscribe([this] { RunOnce(script_.onClicked); }));
+    if (CloseButton) clicks_.push_back(CloseButton->onClick_.Subscribe([this] { Close(); }));
+    if (bodyButton_) clicks_.push_back(bodyButton_->onClick_.Subscribe([this] { RunOnce(script_.onClicked); }));
     ShowCountdown();
 }
 
@@ -99,13 +99,13 @@ void TestBanner::Show(bool top, std::function<void()> onClicked) {
     if (!gBanner) return;
     auto* rect = engine::ui::RectTransform::Ensure(gBanner.get());
     const float edge = top ? 1.0f : 0.0f;
-    rect->anchorMin = {0, edge};
-    rect->anchorMax = {1, edge};
-    rect->pivot = {0.5f, edge};
+    rect->anchorMin_ = {0, edge};
+    rect->anchorMax_ = {1, edge};
+    rect->pivot_ = {0.5f, edge};
     rect->SetAnchoredPosition({0, 0});
     gBanner->SetActive(true);
     gBanner->transform()->SetAsLastSibling();
-    if (auto* button = gBanner->GetComponent<engine::ui::Button>()) gBannerClick = button->onClick.Subscribe(std::move(onClicked));
+    if (auto* button = gBanner->GetComponent<engine::ui::Button>()) gBannerClick = button->onClick_.Subscribe(std::move(onClicked));
 }
 
 void TestBanner::Hide() {

@@ -68,7 +68,7 @@ protected:
     }
     void VideoReady(bool ready) {
         ASSERT_NE(ScriptedServices::Advert(), nullptr);
-        ScriptedServices::Advert()->rewardedVideoAvailable = ready;
+        ScriptedServices::Advert()->rewardedVideoAvailable_ = ready;
     }
     bool BackOnMenus() {
         // The player closes the reward popup a claim opens; the way back waits for it.
@@ -131,8 +131,8 @@ TEST_F(ResultPopupTest, VictoryShowsAndPaysTheModesRewardThenGoesBack) {
             EXPECT_EQ(popup->NormalRewardText->text, c.shown);
             EXPECT_TRUE(Shown(popup->ButtonAds.get()));
             Tick();
-            (c.claim ? popup->ButtonNormal : popup->ButtonSkip)->onClick.Invoke();
-            (c.claim ? popup->ButtonNormal : popup->ButtonSkip)->onClick.Invoke();  // a second tap pays nothing more
+            (c.claim ? popup->ButtonNormal : popup->ButtonSkip)->onClick_.Invoke();
+            (c.claim ? popup->ButtonNormal : popup->ButtonSkip)->onClick_.Invoke();  // a second tap pays nothing more
         }
         EXPECT_TRUE(BackOnMenus());
         EXPECT_EQ(GameData::I().GetSoftCurrency() - gold, c.paid);
@@ -172,11 +172,11 @@ TEST_F(ResultPopupTest, DoubledRewardNeedsAWatchedVideoAndTheChoicesAnswerOnce) 
 
     VideoReady(true);
     popup->ShowAds();
-    EXPECT_FALSE(popup->ButtonNormal->interactable) << "inert while the video plays";
-    popup->ButtonNormal->onClick.Invoke();
+    EXPECT_FALSE(popup->ButtonNormal->interactable_) << "inert while the video plays";
+    popup->ButtonNormal->onClick_.Invoke();
     PlayVideo(false);
     EXPECT_EQ(GameData::I().GetSoftCurrency(), gold) << "neither the video nor the tap during it paid";
-    EXPECT_TRUE(popup->ButtonNormal->interactable) << "an unrewarded video gives the choices back";
+    EXPECT_TRUE(popup->ButtonNormal->interactable_) << "an unrewarded video gives the choices back";
 
     popup->ShowAds();
     PlayVideo(true);
@@ -250,7 +250,7 @@ TEST_F(ResultPopupTest, LoseCountdownRunsByFrames) {
     EXPECT_FALSE(LosePopup::sIsUnloadScene) << "the back key waits for the way out";
 
     // Three fast-forwards leave about 2 s: the way out shows and the revive button shakes.
-    for (int i = 0; i < 3; ++i) popup->ButtonButtonFastForward->onClick.Invoke();
+    for (int i = 0; i < 3; ++i) popup->ButtonButtonFastForward->onClick_.Invoke();
     EXPECT_EQ(popup->ButtonMenu->transform()->localScale().x, 0);
     Tick();
     EXPECT_NEAR(popup->RemainTime(), 2 - 2 * hudtest::kStep, 1e-3);
@@ -337,20 +337,20 @@ TEST_F(ResultPopupTest, PauseHoldsTimeAgainstSlowMotionAndQuitsPerMode) {
         EXPECT_EQ(engine::Time::timeScale(), 0);
         BattleCamera::StartSlowMotionFX(1, false);
         EXPECT_EQ(engine::Time::timeScale(), 0) << "slow motion cannot restart the time";
-        pause->ButtonHelp->onClick.Invoke();
+        pause->ButtonHelp->onClick_.Invoke();
         auto* controls = dynamic_cast<ControlPopup*>(CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIPopupControl));
         ASSERT_NE(controls, nullptr);
         controls->HandleSafeChoice();
         EXPECT_FALSE(CanvasManager::I()->IsOpen(GlobalInfo::UIPopupControl));
         ASSERT_TRUE(TournamentManager::I().EnterTournament({0, 2}));
-        pause->ButtonExit->onClick.Invoke();
+        pause->ButtonExit->onClick_.Invoke();
         if (c.confirm) {
             auto* question = CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIPopupMessage);
             ASSERT_NE(question, nullptr);
             question->HandleSafeChoice();  // no: the pause stays
             EXPECT_TRUE(CanvasManager::I()->IsOpen(GlobalInfo::UIPopupPause));
             EXPECT_EQ(TournamentManager::I().Data().CurrentRound, 0);
-            pause->ButtonExit->onClick.Invoke();
+            pause->ButtonExit->onClick_.Invoke();
             dynamic_cast<MessagePopup*>(CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIPopupMessage))->OnYes();
             EXPECT_EQ(TournamentManager::I().Data().CurrentRound, TournamentManager::kDecidedRound) << "a quit is a loss";
         }

@@ -38,7 +38,7 @@ protected:
     }
     static FramePlace Frame(const TutorialCanvas& overlay, int index) {
         const auto& frame = overlay.IgnoreImage.at(static_cast<std::size_t>(index));
-        return {frame->anchoredPosition(), frame->sizeDelta};
+        return {frame->anchoredPosition(), frame->sizeDelta_};
     }
 };
 

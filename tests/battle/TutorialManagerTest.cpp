@@ -204,7 +204,7 @@ TEST_F(BattleTutorialTest, SkipReportsMinusOneAndFreezesBothFighters) {
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->PopupTitleText->text, "DONE TUTORIAL!");
     EXPECT_FALSE(overlay->SkipButton->gameObject()->activeSelf());
-    message->ButtonOk->onClick.Invoke();
+    message->ButtonOk->onClick_.Invoke();
     Tick();
     EXPECT_FALSE(TutorialManager::OnTutorial);
 }
@@ -238,11 +238,11 @@ protected:
     TutorialButton* AddButton(const char* name) {
         engine::GameObject* object = engine::CreateGameObject(name);
         object->transform()->SetParent(CanvasManager::I()->LayerContainer(Corvane::UI::eUILayer::Menu)->transform(), false);
-        engine::ui::RectTransform::Ensure(object)->sizeDelta = {300, 120};
+        engine::ui::RectTransform::Ensure(object)->sizeDelta_ = {300, 120};
         object->AddComponent<engine::ui::Button>();
         return object->AddComponent<TutorialButton>();
     }
-    static void Click(TutorialButton* button) { button->gameObject()->GetComponent<engine::ui::Button>()->onClick.Invoke(); }
+    static void Click(TutorialButton* button) { button->gameObject()->GetComponent<engine::ui::Button>()->onClick_.Invoke(); }
 };
 
 // The casino tutorial needs two presses; a button that never shows ends it as skipped after 3 s.

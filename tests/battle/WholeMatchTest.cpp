@@ -85,7 +85,7 @@ TEST(WholeMatchTest, PauseStopsTheFightersUntilResumedAndQuitLeavesTheMatch) {
         return at;
     };
     for (int round = 0; round < 2; ++round) {
-        BattleMenu::I()->PauseButton->onClick.Invoke();
+        BattleMenu::I()->PauseButton->onClick_.Invoke();
         auto* pause = dynamic_cast<PausePopup*>(driver.OpenPopup());
         ASSERT_NE(pause, nullptr);
         auto before = positions();
@@ -94,10 +94,10 @@ TEST(WholeMatchTest, PauseStopsTheFightersUntilResumedAndQuitLeavesTheMatch) {
         for (BaseCharacter* f : fighters()) EXPECT_TRUE(f->_isPause);
         EXPECT_EQ(engine::Time::timeScale(), 0);
         if (round == 1) {
-            pause->ButtonExit->onClick.Invoke();
+            pause->ButtonExit->onClick_.Invoke();
             break;
         }
-        pause->ButtonResume->onClick.Invoke();
+        pause->ButtonResume->onClick_.Invoke();
         for (BaseCharacter* f : fighters()) EXPECT_FALSE(f->_isPause);
         EXPECT_EQ(engine::Time::timeScale(), 1);
         driver.StepUntil([] { return false; }, 30);

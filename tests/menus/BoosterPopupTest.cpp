@@ -66,7 +66,7 @@ TEST_F(BoosterPopupTest, LabelsFollowTheStoreAndTheArmedBoosters) {
         std::size_t i = I(row.type);
         EXPECT_EQ(popup->RemainText[i]->text, row.remain) << i;
         EXPECT_EQ(popup->ButtonText[i]->text, row.label) << i;
-        EXPECT_EQ(popup->UseButton[i]->interactable, row.clickable) << i;
+        EXPECT_EQ(popup->UseButton[i]->interactable_, row.clickable) << i;
         EXPECT_EQ(popup->UseButton[i]->GetComponent<engine::ui::Image>()->greyMaterial, !row.clickable) << i;
     }
 

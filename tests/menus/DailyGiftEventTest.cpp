@@ -88,7 +88,7 @@ TEST_F(DailyGiftEventTest, TheFighterDayShowsItsAlternativeOnceOwnedAndTheBackKe
         EXPECT_EQ(popup->ButtonClaimAds->gameObject()->activeSelf(), c.video);
         EXPECT_EQ(popup->DailyGiftEvent[0]->ClaimText->text, "CLAIMED");
         EXPECT_EQ(last.ClaimText->text, "DAY 7");
-        EXPECT_TRUE(popup->ButtonClaim->interactable);
+        EXPECT_TRUE(popup->ButtonClaim->interactable_);
         // The shown buttons stay one row centred on the screen, with or without the doubled offer.
         float leftmost = CentreX(popup->ButtonBack->gameObject());
         float rightmost = CentreX((c.video ? popup->ButtonClaimAds : popup->ButtonClaim)->gameObject());
@@ -119,7 +119,7 @@ TEST_F(DailyGiftEventTest, OneGiftIsClaimedPerNetworkDay) {
 
     auto* popup = Push<DailyGiftEventPopup>(GlobalInfo::UIPopupDailyGiftEvent);
     driver.Tick();
-    EXPECT_FALSE(popup->ButtonClaim->interactable) << "today's gift is taken";
+    EXPECT_FALSE(popup->ButtonClaim->interactable_) << "today's gift is taken";
     Event().ClaimDailyReward(2);  // a video ending late
     EXPECT_EQ(Event().GetEventCurrency() - tokens, calendar.EventReward[0].Amount);
     driver.Back();
@@ -130,7 +130,7 @@ TEST_F(DailyGiftEventTest, OneGiftIsClaimedPerNetworkDay) {
     driver.Tick();
     EXPECT_EQ(popup->DailyGiftEvent[0]->ClaimText->text, "CLAIMED");
     EXPECT_EQ(popup->DailyGiftEvent[1]->ClaimText->text, "DAY 2");
-    EXPECT_TRUE(popup->ButtonClaim->interactable);
+    EXPECT_TRUE(popup->ButtonClaim->interactable_);
     ASSERT_TRUE(driver.Tap("Popup/DailyGiftEventPopup/ButtonClaim"));
     EXPECT_EQ(Event().GetEventCurrency() - tokens, calendar.EventReward[0].Amount + calendar.EventReward[1].Amount);
     EXPECT_EQ(Event().GetDailyRewardClaimedTime(), 2);

@@ -152,8 +152,8 @@ TEST_F(DailyTaskTest, TheMissionPopupShowsProgressAndOffersTheDoubledClaimFirst)
     DailyTaskPopup_Item& first = *popup->mItemList[0];
     EXPECT_EQ(first.ProgressText->text, "3/3");
     EXPECT_EQ(first.PriceText->text, "100");
-    EXPECT_TRUE(first.ClaimButton->interactable);
-    EXPECT_FALSE(popup->mItemList[1]->ClaimButton->interactable);
+    EXPECT_TRUE(first.ClaimButton->interactable_);
+    EXPECT_FALSE(popup->mItemList[1]->ClaimButton->interactable_);
     EXPECT_TRUE(driver.Screenshot("kiclash-daily-missions.png"));
 
     VideoReady(true);

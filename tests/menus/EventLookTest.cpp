@@ -86,9 +86,9 @@ TEST_F(EventLookTest, TheMainMenusSnowFallsOverTheWholeScreenAndLetsTapsThrough)
     ASSERT_TRUE(overlay->activeSelf());
     engine::Transform* screen = overlay->transform()->parent();
     EXPECT_EQ(overlay->transform()->GetSiblingIndex(), static_cast<int>(screen->children().size()) - 1) << "over the buttons";
-    float before = snow->flakes()->flakes.front().y;
+    float before = snow->flakes()->flakes_.front().y;
     driver.TickSeconds(0.5f);
-    EXPECT_NE(snow->flakes()->flakes.front().y, before) << "it falls";
+    EXPECT_NE(snow->flakes()->flakes_.front().y, before) << "it falls";
     ASSERT_TRUE(driver.Tap("MainMenu/ShopButton"));
     EXPECT_TRUE(driver.WaitOpen(GlobalInfo::UIMenuShop)) << "a tap under the snow reaches the button";
 }

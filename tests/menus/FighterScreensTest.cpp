@@ -83,7 +83,7 @@ ShopMenu* OpenShop(MenuDriver& driver) {
 }
 
 // The scripted network has a video and plays it to its end, with or without the reward.
-void VideoReady() { ScriptedServices::Advert()->rewardedVideoAvailable = true; }
+void VideoReady() { ScriptedServices::Advert()->rewardedVideoAvailable_ = true; }
 void PlayVideo(MenuDriver& driver, bool rewarded) {
     auto* sdk = ScriptedServices::Advert();
     sdk->Raise(Corvane::Sdk::AdSdkEvent::RewardedVideoOpened);
@@ -191,7 +191,7 @@ TEST(FighterShopTest, ATabNamedByThePushOpensAndBadParametersAreIgnored) {
     EXPECT_EQ(shop->mCurrentMenu, ShopMenu::eShopMenuType::Gold);
     EXPECT_TRUE(shop->TabContent[1]->activeSelf());
     EXPECT_FALSE(shop->TabContent[0]->activeSelf());
-    EXPECT_FALSE(shop->TabButton[1]->interactable);
+    EXPECT_FALSE(shop->TabButton[1]->interactable_);
     CanvasManager::I()->Push(GlobalInfo::UIMenuShop, {9});
     EXPECT_EQ(shop->mCurrentMenu, ShopMenu::eShopMenuType::Gold) << "an unknown tab keeps the last one";
     CanvasManager::I()->Push(GlobalInfo::UIMenuShop, {std::string("Heroes")});
@@ -377,7 +377,7 @@ TEST(ChooseFighterTest, ABoosterVideoArmsTheBoosterOnTheSelectionScreen) {
     EXPECT_FALSE(video->gameObject()->activeSelf());
     EXPECT_TRUE(use->gameObject()->activeSelf());
     EXPECT_EQ(menu->BoosterButtonText[1]->text, "Enabled");
-    EXPECT_FALSE(use->interactable);
+    EXPECT_FALSE(use->interactable_);
     EXPECT_TRUE(GameData::I().IsBoosterEnabled(BoosterType::POWER));
 }
 

@@ -69,7 +69,7 @@ TEST_F(GameModeMenuTest, EachModeShowsItsDifficultyButtonRewardAndName) {
             EXPECT_EQ(menu->ModeRewardImage->sprite.texture, c.icon);
         }
         std::size_t index = menu->mModeUIIndex.at(c.mode);
-        EXPECT_FALSE(menu->ModeButton[index]->interactable) << "the chosen mode's button rests";
+        EXPECT_FALSE(menu->ModeButton[index]->interactable_) << "the chosen mode's button rests";
         EXPECT_TRUE(menu->ModeButtonImageOn[index]->activeSelf());
     }
 }

@@ -208,7 +208,7 @@ TEST_F(LimitedEventFlowTest, OnTheMilestoneScreenAReachedGiftIsClaimedOnceAndSta
     driver.Tick(2);
     auto* menu = Open<EventsMenu>(GlobalInfo::UIMenuEventMode);
     ASSERT_EQ(menu->GiftItems.size(), 12u);
-    for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(menu->GiftItems[i]->GiftButton->interactable, i <= 3) << i;
+    for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(menu->GiftItems[i]->GiftButton->interactable_, i <= 3) << i;
     EXPECT_EQ(menu->AmoundText[11]->text, "x1500");
     EXPECT_TRUE(driver.Screenshot("kiclash-event-milestones.png"));
     ASSERT_TRUE(driver.Tap("EventsMenu/Gift3"));
@@ -218,7 +218,7 @@ TEST_F(LimitedEventFlowTest, OnTheMilestoneScreenAReachedGiftIsClaimedOnceAndSta
     EXPECT_EQ(GameData::I().GetHardCurrency() - diamonds, 50);
     EXPECT_EQ(menu->GiftItems[3]->Text->text, "Claimed");
     EXPECT_TRUE(menu->GiftItems[3]->IconTick->activeSelf());
-    EXPECT_FALSE(menu->GiftItems[3]->GiftButton->interactable);
+    EXPECT_FALSE(menu->GiftItems[3]->GiftButton->interactable_);
     driver.Back();  // the back key does nothing here
     driver.Tick(2);
     EXPECT_TRUE(Corvane::UI::CanvasManager::I()->IsOpen(GlobalInfo::UIMenuEventMode));

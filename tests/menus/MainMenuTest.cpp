@@ -149,7 +149,7 @@ TEST_F(MainMenuEventTest, ARunningEventShowsTheWinterLookAndItsButtons) {
     EXPECT_EQ(menu->MainButtons->sprite.texture, menu->EventMainButtons);
     EXPECT_EQ(menu->IconADS->sprite.texture, menu->EventAdS);
     EXPECT_EQ(menu->IconGift->sprite.texture, menu->EventIconGift);
-    EXPECT_EQ(engine::ui::RectTransform::Ensure(menu->IconGift->gameObject())->sizeDelta.x, 150);
+    EXPECT_EQ(engine::ui::RectTransform::Ensure(menu->IconGift->gameObject())->sizeDelta_.x, 150);
     for (auto* shown : {menu->BGSnowEvent.get(), menu->TaskEvent.get(), menu->IconBG.get()}) EXPECT_TRUE(shown->activeSelf()) << shown->name();
     EXPECT_FALSE(menu->DailyTaskEvent->activeSelf()) << "no event gift is due";
     EXPECT_NE(menu->EventBG, menu->OriginBG);

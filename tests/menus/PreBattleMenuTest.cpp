@@ -122,7 +122,7 @@ TEST_F(PreBattleMenuTest, LoadsTheBattleSceneOnceAndStartsTheBattleNoSoonerThanA
     ASSERT_EQ(managers.size(), 1u) << "the match runner of the battle scene, not a new one";
     EXPECT_EQ(managers[0]->gameObject()->scene(), BattleScene());
     auto* canvas = CanvasManager::I()->UICanvas();
-    EXPECT_EQ(canvas->worldCamera.get(), nullptr);
+    EXPECT_EQ(canvas->worldCamera_.get(), nullptr);
     EXPECT_EQ(GameData::I().LastSelectFighter(), (std::vector<int>{kPlayer[0], kPlayer[1]}));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -177,7 +177,7 @@ TEST_F(PreBattleMenuTest, ShowsBothSidesAndTheFilledTeamSlotsWithNamesWhenAllowe
             EXPECT_EQ(avatar->anchoredPosition(), (engine::Vector2{0, 0}));
             EXPECT_FLOAT_EQ(avatar->rect().height, FighterPortraits::kFullSize.y);
             float pivotX = FighterPortraits::FullPivot(record).x;
-            EXPECT_FLOAT_EQ(avatar->pivot.x, i < 2 ? pivotX : 1 - pivotX);
+            EXPECT_FLOAT_EQ(avatar->pivot_.x, i < 2 ? pivotX : 1 - pivotX);
         }
         EXPECT_FALSE(menu->EventBG->activeSelf()) << "the event does not run";
         CanvasManager::I()->Pop("PreBattle");

@@ -22,7 +22,7 @@ protected:
     static T* Push(const char* id) {
         return dynamic_cast<T*>(Corvane::UI::CanvasManager::I()->Push(id));
     }
-    static void VideoReady(bool ready) { ScriptedServices::Advert()->rewardedVideoAvailable = ready; }
+    static void VideoReady(bool ready) { ScriptedServices::Advert()->rewardedVideoAvailable_ = ready; }
     // The video that was asked for plays to its end, paying or not.
     void PlayVideo(bool rewarded) {
         auto* sdk = ScriptedServices::Advert();

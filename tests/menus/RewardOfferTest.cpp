@@ -89,7 +89,7 @@ TEST_F(RewardOfferTest, TheAdvertGiftsAreCollectedInOrderOnceEach) {
         driver.Tap("Popup/RewardPopup/CloseButton");
         if (i == 0) {
             EXPECT_EQ(status(), "CLAIMED CLAIM LOCK ");
-            EXPECT_FALSE(popup->gifts_[0].UseButton->interactable);
+            EXPECT_FALSE(popup->gifts_[0].UseButton->interactable_);
             EXPECT_TRUE(driver.Screenshot("kiclash-ads-gift.png"));
         }
     }
@@ -135,14 +135,14 @@ TEST_F(RewardOfferTest, AFreeItemCountsDownOnTheDeviceClockAndClaimsOnlyWhenRead
     item->OnClaim();  // cooling down: nothing
     EXPECT_EQ(GameData::I().GetSoftCurrency() - gold, 20);
     EXPECT_EQ(item->ButtonText->text, "10:00:00");
-    EXPECT_FALSE(item->PackButton->interactable);
+    EXPECT_FALSE(item->PackButton->interactable_);
     now = noon.AddSeconds(36000 - 1);
     driver.Tick();
     EXPECT_EQ(item->ButtonText->text, "00:00:01");
     now = noon.AddSeconds(36000);
     driver.Tick();
     EXPECT_EQ(item->ButtonText->text, "CLAIM");
-    EXPECT_TRUE(item->PackButton->interactable);
+    EXPECT_TRUE(item->PackButton->interactable_);
 }
 
 TEST_F(RewardOfferTest, TheShopBadgeLightsWhileFreeGoldOrDiamondsWait) {
@@ -214,7 +214,7 @@ TEST(RewardFlowTest, CalendarFreeGoldAndAMissionThroughTheMenusAreKeptOverAResta
     ASSERT_TRUE(driver.Tap("MainMenu/DailyTask"));
     ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIPopupDailyTask));
     auto* popup = dynamic_cast<DailyTaskPopup*>(CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIPopupDailyTask));
-    popup->mItemList[3]->ClaimButton->onClick.Invoke();  // no video loaded: claimed at once
+    popup->mItemList[3]->ClaimButton->onClick_.Invoke();  // no video loaded: claimed at once
     ASSERT_TRUE(driver.WaitOpen(GlobalInfo::UIPopupReward));
     EXPECT_EQ(dynamic_cast<RewardPopup*>(CanvasManager::I()->IsSpecificUIShown(GlobalInfo::UIPopupReward))->RewardAmount[0]->text, "160");
     driver.TickSeconds(8);  // the autosave comes round

@@ -119,7 +119,7 @@ TEST_F(WinterEventFlowTest, TheEventWheelAndAMilestoneFromTheWinterMainMenuAndAR
     auto* gifts = Open<EventsMenu>(GlobalInfo::UIMenuEventMode);
     ASSERT_NE(gifts, nullptr);
     EXPECT_EQ(gifts->TimeLessText->text, "9d 12h 0m");
-    EXPECT_FALSE(gifts->GiftItems[1]->GiftButton->interactable);
+    EXPECT_FALSE(gifts->GiftItems[1]->GiftButton->interactable_);
     ASSERT_TRUE(driver.Tap("EventsMenu/Gift0"));
     ClosePrize();
     EXPECT_EQ(GameData::I().GetSoftCurrency() - gold, 10);
@@ -151,7 +151,7 @@ TEST_F(WinterEventFlowTest, TheEventWheelAndAMilestoneFromTheWinterMainMenuAndAR
     ASSERT_NE(gifts, nullptr);
     EXPECT_EQ(gifts->GiftItems[0]->Text->text, "Claimed");
     EXPECT_TRUE(gifts->GiftItems[0]->IconTick->activeSelf());
-    EXPECT_FALSE(gifts->GiftItems[0]->GiftButton->interactable) << "no second claim";
+    EXPECT_FALSE(gifts->GiftItems[0]->GiftButton->interactable_) << "no second claim";
 }
 
 }  // namespace

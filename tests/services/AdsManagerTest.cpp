@@ -60,7 +60,7 @@ TEST_F(AdsManagerTest, RewardedVideoSequences) {
         ads->SetData("");
         tracking->SetData("");
         calls.clear();
-        Sdk().rewardedVideoAvailable = row.available;
+        Sdk().rewardedVideoAvailable_ = row.available;
         for (const Step& step : row.steps) {
             if (std::holds_alternative<Show>(step)) ShowVideo();
             if (auto* event = std::get_if<AdSdkEvent>(&step)) Raise(*event);
@@ -79,7 +79,7 @@ TEST_F(AdsManagerTest, RewardedVideoSequences) {
 }
 
 TEST_F(AdsManagerTest, ARefusedShowNeverAnswersInsideTheCall) {
-    Sdk().rewardedVideoAvailable = false;
+    Sdk().rewardedVideoAvailable_ = false;
     ShowVideo();
     EXPECT_TRUE(calls.empty());
     Tick();
@@ -106,8 +106,8 @@ TEST_F(AdsManagerTest, InterstitialSequences) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ads->SetData(row.removed ? R"({"RemoveAds":true})" : "");
-        Sdk().calls.clear();
-        Sdk().interstitialReady = row.ready;
+        Sdk().calls_.clear();
+        Sdk().interstitialReady_ = row.ready;
         int callbacks = 0;
         EXPECT_EQ(ads->ShowInterstitial([&callbacks] { ++callbacks; }, "test"), row.shown);
         for (AdSdkEvent event : row.events) Raise(event);
@@ -144,16 +144,16 @@ TEST_F(AdsManagerTest, BannerEventsFollowWhatShows) {
 TEST_F(AdsManagerTest, AvailabilityIsAskedWhenTheRelayRuns) {
     std::vector<bool> sent;
     auto subscription = AdsManager::EventOnRewardAdsChanged.Subscribe([&sent](bool available) { sent.push_back(available); });
-    Sdk().rewardedVideoAvailable = false;
+    Sdk().rewardedVideoAvailable_ = false;
     Raise(AdSdkEvent::RewardedVideoAvailabilityChanged);
-    Sdk().rewardedVideoAvailable = true;
+    Sdk().rewardedVideoAvailable_ = true;
     Raise(AdSdkEvent::RewardedVideoAvailabilityChanged);
     EXPECT_EQ(sent, (std::vector<bool>{false, true}));
     EXPECT_TRUE(ads->IsRewardAvailable());
 }
 
 TEST_F(AdsManagerTest, EveryEventIsRelayedOnTheNextDrainOnly) {
-    Sdk().rewardedVideoAvailable = true;
+    Sdk().rewardedVideoAvailable_ = true;
     ShowVideo();
     for (int i = 0; i < Corvane::Sdk::kAdSdkEventCount; ++i) Sdk().Raise(static_cast<AdSdkEvent>(i));
     EXPECT_FALSE(ads->Adapter()->IsRewardedVideoShowing()) << "nothing touched before the drain";
@@ -181,7 +181,7 @@ TEST_F(AdsManagerTest, RequestLoopsKeepTheirTiming) {
     Raise(AdSdkEvent::InterstitialLoadFailed);
     TickSeconds(1.1f);
     EXPECT_EQ(Sdk().CountOf("LoadInterstitial"), 2) << "a failed load is asked for again within a second";
-    Sdk().interstitialReady = true;
+    Sdk().interstitialReady_ = true;
     Raise(AdSdkEvent::InterstitialReady);
     TickSeconds(5);
     EXPECT_EQ(Sdk().CountOf("LoadInterstitial"), 2) << "nothing asked while one is ready";

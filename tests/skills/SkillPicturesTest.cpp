@@ -36,7 +36,7 @@ protected:
         auto* go = app->CreateGameObject("Ground");
         go->transform()->SetPosition({0, -10, 5});
         auto* shape = go->AddComponent<engine::ShapeRenderer>();
-        shape->size = {400, 20};
+        shape->size_ = {400, 20};
         shape->SetColor({0.25f, 0.22f, 0.2f, 1});
         shape->SetSortingOrder(-10);
     }

@@ -204,7 +204,7 @@ bool MatchDriver::StepUntil(const std::function<bool()>& condition, int maxFrame
 bool MatchDriver::LeaveResult(bool claim, int maxFrames) {
     Corvane::UI::BaseUIMenu* popup = OpenPopup();
     if (auto* win = dynamic_cast<WinPopup*>(popup)) {
-        (claim ? win->ButtonNormal : win->ButtonSkip)->onClick.Invoke();
+        (claim ? win->ButtonNormal : win->ButtonSkip)->onClick_.Invoke();
     } else if (auto* story = dynamic_cast<WinStoryPopup*>(popup)) {
         story->OnExitClicked();
     } else if (auto* lose = dynamic_cast<LosePopup*>(popup)) {
@@ -268,7 +268,7 @@ bool MatchDriver::CloseTutorialMessage(int maxFrames) {
         return popup && popup->PopupTitleText && popup->PopupTitleText->text == "DONE TUTORIAL!" ? popup : nullptr;
     };
     if (!StepUntil([&] { return message() != nullptr; }, maxFrames)) return false;
-    message()->ButtonOk->onClick.Invoke();
+    message()->ButtonOk->onClick_.Invoke();
     Step();
     return !TutorialManager::OnTutorial;
 }

@@ -182,9 +182,9 @@ TEST_F(ScreenFillTest, AScreenFillingGradientMatchesItsInterpolatedFill) {
     };
     for (const Case& c : cases) {
         auto* sky = Shape({c.centre.x, c.centre.y, 0}, c.size, c.tint);
-        sky->fill = ShapeFill::LinearGradient;
-        sky->gradientFrom = c.from;
-        sky->gradientTo = c.to;
+        sky->fill_ = ShapeFill::LinearGradient;
+        sky->gradientFrom_ = c.from;
+        sky->gradientTo_ = c.to;
         Tick();
         auto drawn = Screen();
         auto expected = Interpolated(c.centre, c.size, Color32::From(c.from * c.tint), Color32::From(c.to * c.tint));

@@ -104,15 +104,15 @@ const std::vector<PixelCase> kPixelCases = {
     {"ConcavePolygonKeepsItsNotch",
      [](OffscreenRenderTest& t) {
          auto* s = t.Shape({0, 0}, {1, 1}, kRed, 0, ShapeKind::Polygon);
-         s->points = {{-1, -1}, {1, -1}, {1, 1}, {0, 0}, {-1, 1}};  // a notch at the top
+         s->points_ = {{-1, -1}, {1, -1}, {1, 1}, {0, 0}, {-1, 1}};  // a notch at the top
      },
      {{{0, -0.5f}, kRed32}, {{0, 0.6f}, kBackground}, {{-0.8f, 0.7f}, kRed32}}},
     {"VerticalGradientRunsBottomToTop",
      [](OffscreenRenderTest& t) {
          auto* s = t.Shape({0, 0}, {2, 2}, Color::White());
-         s->fill = ShapeFill::LinearGradient;
-         s->gradientFrom = kRed;
-         s->gradientTo = kBlue;
+         s->fill_ = ShapeFill::LinearGradient;
+         s->gradientFrom_ = kRed;
+         s->gradientTo_ = kBlue;
      },
      {{{0, -0.9f}, {242, 0, 13, 255}, false, 8}, {{0, 0.9f}, {13, 0, 242, 255}, false, 8}}},
     {"SpriteShowsItsTexture", [](OffscreenRenderTest& t) { RedBlueSprite(t.App()); },
@@ -130,9 +130,9 @@ const std::vector<PixelCase> kPixelCases = {
     {"MeshUsesVertexColours",
      [](OffscreenRenderTest& t) {
          auto* mesh = t.App().CreateGameObject("Mesh")->AddComponent<MeshRenderer>();
-         mesh->mesh.vertices = {{-1, -1}, {1, -1}, {0, 1}};
-         mesh->mesh.colors = {kGreen, kGreen, kGreen};
-         mesh->mesh.triangles = {0, 1, 2};
+         mesh->mesh_.vertices = {{-1, -1}, {1, -1}, {0, 1}};
+         mesh->mesh_.colors = {kGreen, kGreen, kGreen};
+         mesh->mesh_.triangles = {0, 1, 2};
      },
      {{{0, -0.3f}, kGreen32}, {{0.9f, 0.9f}, kBackground}}},
     {"LineHasItsWidth",

@@ -43,8 +43,8 @@ protected:
         auto* go = app->CreateGameObject("Shape");
         go->transform()->SetPosition(position);
         auto* shape = go->AddComponent<engine::ShapeRenderer>();
-        shape->kind = kind;
-        shape->size = size;
+        shape->kind_ = kind;
+        shape->size_ = size;
         shape->SetColor(color);
         shape->SetSortingOrder(order);
         return shape;

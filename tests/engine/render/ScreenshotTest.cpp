@@ -33,13 +33,13 @@ protected:
         sky->SetSortingLayerName("Background");
         sky->gameObject()->transform()->SetLocalScale({28.5f, 1, 1});  // the whole view
         auto* ground = Shape({0, -4}, {17.8f, 2}, {0.35f, 0.25f, 0.15f, 1}, 0, ShapeKind::RoundedRectangle);
-        ground->cornerRadius = 0.4f;
+        ground->cornerRadius_ = 0.4f;
         Shape({-5, -1}, {1, 3}, {0.9f, 0.6f, 0.2f, 1}, 1, ShapeKind::Capsule);
         Shape({-5, 1}, {1.2f, 1.2f}, {0.95f, 0.8f, 0.6f, 1}, 1, ShapeKind::Ellipse);
         auto* star = Shape({5, 0}, {1, 1}, {1, 0.9f, 0.2f, 1}, 1, ShapeKind::Polygon);
         for (int i = 0; i < 10; ++i) {
             float a = (90 + i * 36) * Mathf::Deg2Rad, r = i % 2 ? 0.6f : 1.5f;
-            star->points.push_back({r * std::cos(a), r * std::sin(a)});
+            star->points_.push_back({r * std::cos(a), r * std::sin(a)});
         }
         AddSprite(TextureFactory::Noise(128, 128, 7, 16, {0.1f, 0.3f, 0.1f, 1}, {0.3f, 0.8f, 0.3f, 1}), {0, -1.5f}, 64);
         AddSprite(TextureFactory::Circle(64, {1, 1, 1, 1}, 0.5f), {2, 2}, 64)->SetBlendMode(BlendMode::Additive);

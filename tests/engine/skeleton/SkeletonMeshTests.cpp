@@ -111,7 +111,7 @@ TEST(SkeletonMesh, DepthIsDrawOrderPlaceTimesSpacingPlusTheSlotsOffset) {
 
 TEST(SkeletonMesh, ColoursMultiplyAndInvisibleSlotsAreLeftOut) {
     Skeleton skeleton(test::Humanoid());
-    skeleton.color = {0.5f, 1, 1, 1};
+    skeleton.color_ = {0.5f, 1, 1, 1};
     skeleton.SetSlotColor("torso", {1, 0.5f, 1, 1});
     SkeletonMesh mesh;
     mesh.Build(skeleton, 0);

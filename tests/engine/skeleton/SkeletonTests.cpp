@@ -36,7 +36,7 @@ TEST(SkeletonWorld, HierarchyGivesWorldTransforms) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Skeleton skeleton(data);
-        skeleton.x = c.x, skeleton.y = c.y, skeleton.scaleX = c.scaleX, skeleton.scaleY = c.scaleY;
+        skeleton.x_ = c.x, skeleton.y_ = c.y, skeleton.scaleX_ = c.scaleX, skeleton.scaleY_ = c.scaleY;
         skeleton.FindBone("torso")->rotation = c.torsoRotation;
         skeleton.UpdateWorldTransform();
         const Bone& head = *skeleton.FindBone("head");

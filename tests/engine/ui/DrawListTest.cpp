@@ -158,10 +158,10 @@ TEST_F(DrawListTest, QuadsAndTextsCarryTheirLookInScreenPixels) {
 
 TEST_F(DrawListTest, ACanvasDrawsThroughItsCameraOnlyWhenItHasOne) {
     Canvas* canvas = MakeCanvas("Canvas");
-    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->renderMode_ = RenderMode::ScreenSpaceCamera;
     EXPECT_EQ(canvas->BuildDrawList().mode, RenderMode::ScreenSpaceOverlay);
     auto* camera = CreateGameObject("Camera")->AddComponent<Camera>();
-    canvas->worldCamera = camera;
+    canvas->worldCamera_ = camera;
     UiDrawList list = canvas->BuildDrawList();
     EXPECT_EQ(list.mode, RenderMode::ScreenSpaceCamera);
     EXPECT_EQ(list.camera.get(), camera);

@@ -43,7 +43,7 @@ protected:
         Probed("back", canvas, {0, 0, 1920, 1080});
         Image* button = Probed("btn", canvas, {100, 100, 200, 100});
         MakeImage("label", button, {10, 10, 50, 50});
-        Probed("decor", canvas, {100, 100, 200, 100})->raycastTarget = false;
+        Probed("decor", canvas, {100, 100, 200, 100})->raycastTarget_ = false;
         Probed("hidden", canvas, {100, 100, 200, 100})->gameObject()->SetActive(false);
         Probed("ghost", canvas, {250, 100, 200, 100})->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
         RectTransform* clip = MakeBox("clip", canvas, {500, 500, 100, 100});
@@ -120,7 +120,7 @@ protected:
     Button* MakeButton() {
         Image* image = MakeImage("button", MakeCanvas("Canvas"), {0, 0, 100, 100});
         auto* button = image->gameObject()->AddComponent<Button>();
-        subscription = button->onClick.Subscribe([this] { ++clicks; });
+        subscription = button->onClick_.Subscribe([this] { ++clicks; });
         return button;
     }
     int clicks = 0;
@@ -145,7 +145,7 @@ TEST_F(ButtonTest, ClicksOnlyWhileItAndEveryGroupAboveAllowIt) {
         auto* group = button->transform()->parent()->gameObject()->AddComponent<CanvasGroup>();
         group->interactable = c.groupInteractable;
         group->SetEnabled(c.groupEnabled);
-        button->interactable = c.interactable;
+        button->interactable_ = c.interactable;
         clicks = 0;
         Click({50, 50});
         EXPECT_EQ(clicks, c.clicks);
@@ -158,17 +158,17 @@ TEST_F(ButtonTest, TintsWhilePressedAndOverIt) {
     Button* button = MakeButton();
     auto* image = button->GetComponent<Image>();
     Send(PointerAction::Down, {50, 50});
-    EXPECT_EQ(image->tint(), button->colors.pressedColor);
+    EXPECT_EQ(image->tint(), button->colors_.pressedColor);
     Send(PointerAction::Move, {500, 500});
-    EXPECT_EQ(image->tint(), button->colors.normalColor) << "pointer left while still down";
+    EXPECT_EQ(image->tint(), button->colors_.normalColor) << "pointer left while still down";
     Send(PointerAction::Move, {60, 60});
-    EXPECT_EQ(image->tint(), button->colors.pressedColor);
+    EXPECT_EQ(image->tint(), button->colors_.pressedColor);
     Send(PointerAction::Up, {60, 60});
-    EXPECT_EQ(image->tint(), button->colors.normalColor);
+    EXPECT_EQ(image->tint(), button->colors_.normalColor);
     EXPECT_EQ(clicks, 1);
-    button->interactable = false;
+    button->interactable_ = false;
     Tick();
-    EXPECT_EQ(image->tint(), button->colors.disabledColor);
+    EXPECT_EQ(image->tint(), button->colors_.disabledColor);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ protected:
         auto* group = box->gameObject()->template AddComponent<Group>();
         group->padding = {5, 5, 5, 5};
         for (std::size_t i = 0; i < sizes.size(); ++i) children.push_back(MakeBox("child" + std::to_string(i), box, {0, 0, sizes[i].x, sizes[i].y}));
-        if (children.size() > 1) children[1]->pivot = {0.5f, 0.5f};  // pivots are kept
+        if (children.size() > 1) children[1]->pivot_ = {0.5f, 0.5f};  // pivots are kept
         MakeBox("inactive", box, {0, 0, 30, 30})->gameObject()->SetActive(false);
         return group;
     }
@@ -48,11 +48,11 @@ TEST_F(LayoutGroupTest, RowsAndColumnsKeepChildSizesAndAlignTheBlock) {
         LayoutGroup* group = nullptr;
         if (c.vertical) {
             auto* v = MakeGroup<VerticalLayoutGroup>(sizes);
-            v->spacing = 10;
+            v->spacing_ = 10;
             group = v;
         } else {
             auto* h = MakeGroup<HorizontalLayoutGroup>(sizes);
-            h->spacing = 10;
+            h->spacing_ = 10;
             group = h;
         }
         group->childAlignment = c.alignment;

@@ -28,10 +28,10 @@ TEST_F(RectTransformTest, AnchorsPivotSizeAndPositionPlaceTheRectInItsParent) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto* rt = RectTransform::Ensure(CreateGameObject(c.what, parent->transform()));
-        rt->anchorMin = c.anchorMin;
-        rt->anchorMax = c.anchorMax;
-        rt->pivot = c.pivot;
-        rt->sizeDelta = c.sizeDelta;
+        rt->anchorMin_ = c.anchorMin;
+        rt->anchorMax_ = c.anchorMax;
+        rt->pivot_ = c.pivot;
+        rt->sizeDelta_ = c.sizeDelta;
         rt->SetAnchoredPosition(c.anchoredPosition);
         EXPECT_TRUE(RectNear(rt->WorldRect(), c.expected));
         EXPECT_EQ(rt->anchoredPosition(), c.anchoredPosition);
@@ -42,9 +42,9 @@ TEST_F(RectTransformTest, OffsetsAreTheCornersFromTheirAnchors) {
     Canvas* canvas = MakeCanvas("Canvas");
     RectTransform* parent = MakeBox("parent", canvas, {100, 100, 400, 200});
     auto* rt = RectTransform::Ensure(CreateGameObject("child", parent->transform()));
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->pivot = {0.25f, 0.75f};
+    rt->anchorMin_ = {0, 0};
+    rt->anchorMax_ = {1, 1};
+    rt->pivot_ = {0.25f, 0.75f};
     rt->SetOffsetMin({10, 20});
     rt->SetOffsetMax({-30, -40});
     EXPECT_TRUE(RectNear(rt->WorldRect(), {110, 120, 360, 140}));
@@ -65,7 +65,7 @@ TEST_F(RectTransformTest, ScaleFactorFollowsTheMatchBetweenWidthAndHeight) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
         Screen::SetSize(c.width, c.height);
-        canvas->matchWidthOrHeight = c.match;
+        canvas->matchWidthOrHeight_ = c.match;
         EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
         EXPECT_NEAR(canvas->size().x * c.scale, static_cast<float>(c.width), 0.01f);
     }
@@ -76,11 +76,11 @@ TEST_F(RectTransformTest, OnEveryOverlayCanvasAWorldPositionIsTheScreenPixel) {
     for (int order : {0, 5}) {
         SCOPED_TRACE(order);
         Canvas* canvas = MakeCanvas("Canvas", order);
-        if (order) canvas->renderMode = RenderMode::ScreenSpaceCamera;  // no camera yet: drawn as an overlay
+        if (order) canvas->renderMode_ = RenderMode::ScreenSpaceCamera;  // no camera yet: drawn as an overlay
         RectTransform* bottomLeft = MakeBox("bottomLeft", canvas, {10, 20, 100, 50});
         EXPECT_TRUE(RectNear(bottomLeft->WorldRect(), {20, 40, 200, 100}));
         auto* topRight = RectTransform::Ensure(CreateGameObject("topRight", canvas->transform()));
-        topRight->anchorMin = topRight->anchorMax = topRight->pivot = {1, 1};
+        topRight->anchorMin_ = topRight->anchorMax_ = topRight->pivot_ = {1, 1};
         topRight->SetAnchoredPosition({-10, -10});
         EXPECT_EQ(topRight->transform()->position().xy(), (Vector2{3820, 2140}));
     }
@@ -90,13 +90,13 @@ TEST_F(RectTransformTest, OutsideMovesAreReadBackAndAnchorsFollowTheParent) {
     Canvas* canvas = MakeCanvas("Canvas");
     RectTransform* parent = MakeBox("parent", canvas, {0, 0, 400, 200});
     auto* rt = RectTransform::Ensure(CreateGameObject("child", parent->transform()));
-    rt->anchorMin = rt->anchorMax = {1, 0};
+    rt->anchorMin_ = rt->anchorMax_ = {1, 0};
     rt->SetAnchoredPosition({-50, 10});
     EXPECT_EQ(rt->transform()->position().xy(), (Vector2{350, 10}));
 
     rt->transform()->SetPosition({300, 40});  // a tween moves it
     EXPECT_EQ(rt->anchoredPosition(), (Vector2{-100, 40}));
-    parent->sizeDelta = {600, 200};  // the right edge moves 200 pixels
+    parent->sizeDelta_ = {600, 200};  // the right edge moves 200 pixels
     EXPECT_EQ(rt->GetWorldCorners()[0].xy() + Vector2(50, 50), (Vector2{500, 40}));
     EXPECT_EQ(rt->anchoredPosition(), (Vector2{-100, 40}));
 }
@@ -106,9 +106,9 @@ TEST_F(RectTransformTest, AChangeRelaysOutExactlyWhatDependsOnIt) {
     Canvas* canvas = MakeCanvas("Canvas");
     RectTransform* root = RectTransform::Ensure(canvas->gameObject());
     auto* panel = RectTransform::Ensure(CreateGameObject("panel", canvas->transform()));
-    panel->anchorMin = {0, 0};
-    panel->anchorMax = {1, 1};
-    panel->sizeDelta = {-100, -100};
+    panel->anchorMin_ = {0, 0};
+    panel->anchorMax_ = {1, 1};
+    panel->sizeDelta_ = {-100, -100};
     auto* fill = RectTransform::Ensure(CreateGameObject("fill", panel->transform()));
     fill->StretchToParent();
     RectTransform* badge = MakeBox("badge", panel, {20, 20, 50, 50});
@@ -127,13 +127,13 @@ TEST_F(RectTransformTest, AChangeRelaysOutExactlyWhatDependsOnIt) {
         {"nothing", [](RectTransform*, RectTransform*, RectTransform*) {}, {false, false, false, false, false, false}},
         {"a moved element", [](RectTransform*, RectTransform* b, RectTransform*) { b->transform()->SetLocalPosition({5, 5, 0}); },
          {false, false, false, false, false, false}},
-        {"the parent's size", [](RectTransform* p, RectTransform*, RectTransform*) { p->sizeDelta = {-200, -100}; },
+        {"the parent's size", [](RectTransform* p, RectTransform*, RectTransform*) { p->sizeDelta_ = {-200, -100}; },
          {false, true, true, true, false, false}},
-        {"a sibling's size", [](RectTransform*, RectTransform*, RectTransform* s) { s->sizeDelta = {310, 100}; },
+        {"a sibling's size", [](RectTransform*, RectTransform*, RectTransform* s) { s->sizeDelta_ = {310, 100}; },
          {false, false, false, false, false, true}},
-        {"an anchor", [](RectTransform*, RectTransform* b, RectTransform*) { b->anchorMin = b->anchorMax = {1, 1}; },
+        {"an anchor", [](RectTransform*, RectTransform* b, RectTransform*) { b->anchorMin_ = b->anchorMax_ = {1, 1}; },
          {false, false, false, true, false, false}},
-        {"a size under the anchors", [](RectTransform*, RectTransform* b, RectTransform*) { b->sizeDelta = {60, 60}; },
+        {"a size under the anchors", [](RectTransform*, RectTransform* b, RectTransform*) { b->sizeDelta_ = {60, 60}; },
          {false, false, false, true, true, false}},
         {"the screen size", [](RectTransform*, RectTransform*, RectTransform*) { Screen::SetSize(2400, 1080); },
          {true, true, true, true, false, true}},
@@ -155,10 +155,10 @@ TEST_F(RectTransformTest, AChangeRelaysOutExactlyWhatDependsOnIt) {
     for (std::size_t i = 1; i < all.size(); ++i) {
         auto parentIndex = static_cast<std::size_t>(std::find(all.begin(), all.end(), all[i]->parentRect()) - all.begin());
         auto* copy = RectTransform::Ensure(CreateGameObject(all[i]->gameObject()->name(), copies[parentIndex]->transform()));
-        copy->anchorMin = all[i]->anchorMin;
-        copy->anchorMax = all[i]->anchorMax;
-        copy->pivot = all[i]->pivot;
-        copy->sizeDelta = all[i]->sizeDelta;
+        copy->anchorMin_ = all[i]->anchorMin_;
+        copy->anchorMax_ = all[i]->anchorMax_;
+        copy->pivot_ = all[i]->pivot_;
+        copy->sizeDelta_ = all[i]->sizeDelta_;
         copy->SetAnchoredPosition(all[i]->anchoredPosition());
         copies.push_back(copy);
     }

@@ -15,11 +15,11 @@ protected:
         view->gameObject()->AddComponent<RectMask2D>();
         scroll = view->gameObject()->AddComponent<ScrollRect>();
         content = RectTransform::Ensure(CreateGameObject("content", view->transform()));
-        content->anchorMin = content->anchorMax = content->pivot = {0, 1};
-        content->sizeDelta = {400, 1200};
+        content->anchorMin_ = content->anchorMax_ = content->pivot_ = {0, 1};
+        content->sizeDelta_ = {400, 1200};
         content->SetAnchoredPosition({0, 0});
-        scroll->content = content;
-        scroll->horizontal = false;
+        scroll->content_ = content;
+        scroll->horizontal_ = false;
     }
     float Y() const { return content->anchoredPosition().y; }
     ScrollRect* scroll;
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(ScrollRectTest, InertiaSlowsByTheDecelerationRatePerSecond) {
-    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->movementType_ = ScrollRect::MovementType::Clamped;
     scroll->SetVelocity({0, 1000});
     const std::pair<float, float> steps[] = {{81.853f, 818.528f}, {148.852f, 669.988f}, {203.692f, 548.403f}};
     for (auto [y, v] : steps) {
@@ -41,7 +41,7 @@ TEST_F(ScrollRectTest, InertiaSlowsByTheDecelerationRatePerSecond) {
 }
 
 TEST_F(ScrollRectTest, BoundsClampOrSpringBack) {
-    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->movementType_ = ScrollRect::MovementType::Clamped;
     content->SetAnchoredPosition({0, 750});
     scroll->SetVelocity({0, 1000});
     for (int i = 0; i < 3; ++i) {
@@ -49,7 +49,7 @@ TEST_F(ScrollRectTest, BoundsClampOrSpringBack) {
         EXPECT_FLOAT_EQ(Y(), 800) << "stops at the end of the list";
     }
 
-    scroll->movementType = ScrollRect::MovementType::Elastic;
+    scroll->movementType_ = ScrollRect::MovementType::Elastic;
     scroll->StopMovement();
     content->SetAnchoredPosition({0, -100});
     float last = Y();

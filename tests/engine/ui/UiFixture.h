@@ -33,14 +33,14 @@ protected:
 
     Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0) {
         auto* canvas = CreateGameObject(name)->AddComponent<Canvas>();
-        canvas->sortingOrder = sortingOrder;
+        canvas->sortingOrder_ = sortingOrder;
         return canvas;
     }
     // A rectangle anchored at its parent's bottom-left corner: x, y are its own bottom-left corner there.
     RectTransform* MakeBox(const std::string& name, Component* parent, Rect box) {
         auto* rt = RectTransform::Ensure(CreateGameObject(name, parent->transform()));
-        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-        rt->sizeDelta = box.size();
+        rt->anchorMin_ = rt->anchorMax_ = rt->pivot_ = {0, 0};
+        rt->sizeDelta_ = box.size();
         rt->SetAnchoredPosition(box.min());
         return rt;
     }

@@ -52,7 +52,7 @@ protected:
     // One canvas unit is one pixel at 1280 x 720.
     Canvas* PixelCanvas(const std::string& name, int sortingOrder = 0) {
         Canvas* c = MakeCanvas(name, sortingOrder);
-        c->referenceResolution = {1280, 720};
+        c->referenceResolution_ = {1280, 720};
         return c;
     }
     Image* Box(Component* parent, Rect box, Color color) {
@@ -150,7 +150,7 @@ TEST_F(UiSystemTest, ACanvasThroughACameraDrawsRightAfterThatCamera) {
     second->depth = 1;
     second->clearFlags = CameraClearFlags::Nothing;
     auto* cover = CreateGameObject("Cover")->AddComponent<ShapeRenderer>();
-    cover->size = {2, 2};
+    cover->size_ = {2, 2};
     cover->SetColor(kBlue);
     second->cullingMask = 1u << 5;
     cover->gameObject()->SetLayer(5);
@@ -169,8 +169,8 @@ TEST_F(UiSystemTest, ACanvasThroughACameraDrawsRightAfterThatCamera) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        canvas->renderMode = c.through ? RenderMode::ScreenSpaceCamera : RenderMode::ScreenSpaceOverlay;
-        canvas->worldCamera = c.through;
+        canvas->renderMode_ = c.through ? RenderMode::ScreenSpaceCamera : RenderMode::ScreenSpaceOverlay;
+        canvas->worldCamera_ = c.through;
         Tick();
         EXPECT_TRUE(Near(At({640, 360}), c.expected)) << Describe(At({640, 360}));
     }
@@ -180,7 +180,7 @@ TEST_F(UiSystemTest, PointersFromTheInputSystemReachTheButtons) {
     Image* image = Box(canvas, {100, 100, 200, 100}, kRed);
     auto* button = image->gameObject()->AddComponent<Button>();
     int clicks = 0;
-    auto subscription = button->onClick.Subscribe([&] { ++clicks; });
+    auto subscription = button->onClick_.Subscribe([&] { ++clicks; });
     struct Case {
         const char* what;
         std::function<void()> act;

@@ -230,7 +230,7 @@ TEST_F(CanvasManagerTest, TheCanvasDrawsThroughTheGivenCamera) {
     auto* camera = engine::CreateGameObject("Camera")->AddComponent<engine::Camera>();
     manager->SetRenderCamera(camera);
     EXPECT_EQ(manager->UICanvas()->effectiveMode(), engine::ui::RenderMode::ScreenSpaceCamera);
-    EXPECT_EQ(manager->UICanvas()->worldCamera.get(), camera);
+    EXPECT_EQ(manager->UICanvas()->worldCamera_.get(), camera);
     manager->SetRenderCamera(nullptr);
     EXPECT_EQ(manager->UICanvas()->effectiveMode(), engine::ui::RenderMode::ScreenSpaceOverlay);
 }

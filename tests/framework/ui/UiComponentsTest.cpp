@@ -38,8 +38,8 @@ protected:
         app->BeginBuild();
         auto* go = engine::CreateGameObject("element", canvas->transform());
         auto* rt = engine::ui::RectTransform::Ensure(go);
-        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-        rt->sizeDelta = size;
+        rt->anchorMin_ = rt->anchorMax_ = rt->pivot_ = {0, 0};
+        rt->sizeDelta_ = size;
         (go->AddComponent<Components>(), ...);
         app->EndBuild();
         return go;
@@ -58,9 +58,9 @@ TEST_F(UiComponentsTest, HoldToTriggerRepeatsTheClickWhileHeld) {
         SCOPED_TRACE(interactable);
         auto* go = MakeElement<engine::ui::Image, engine::ui::Button, HoldToTriggerButton>();
         auto* button = go->GetComponent<engine::ui::Button>();
-        button->interactable = interactable;
+        button->interactable_ = interactable;
         int count = 0;
-        auto sub = button->onClick.Subscribe([&count] { ++count; });
+        auto sub = button->onClick_.Subscribe([&count] { ++count; });
         Send(PointerAction::Down, {50, 50});
         Tick(30);  // 0.5 s
         EXPECT_EQ(count, clicks) << "while held";
@@ -95,7 +95,7 @@ TEST_F(UiComponentsTest, HoldToScaleGrowsWhileHeldAndOver) {
     EXPECT_FALSE(hold->IsHolding());
     EXPECT_EQ(go->transform()->localScale(), normal) << "disabled while held";
     go->SetActive(true);
-    go->GetComponent<engine::ui::Button>()->interactable = false;
+    go->GetComponent<engine::ui::Button>()->interactable_ = false;
     Send(PointerAction::Up, {50, 50});
     Send(PointerAction::Down, {50, 50});
     EXPECT_EQ(go->transform()->localScale(), normal) << "not interactable";

@@ -38,7 +38,7 @@ protected:
     }
     GameObject* Element(const std::string& name, Vector2 size, Transform* parent = nullptr) {
         GameObject* object = CreateGameObject(name, parent ? parent : canvas->transform());
-        RectTransform::Ensure(object)->sizeDelta = size;
+        RectTransform::Ensure(object)->sizeDelta_ = size;
         return object;
     }
     static float ScaleX(GameObject* object) { return object->transform()->localScale().x; }
@@ -56,7 +56,7 @@ TEST_F(UiEffectsTest, AHeldButtonGrowsHalfWayIn40MillisecondsAndShrinksBackTheSa
     EXPECT_NEAR(object->transform()->localScale().y, 1.075f, 1e-4f);
     EXPECT_NEAR(object->transform()->localScale().z, 1.0f, 1e-4f) << "the ratio leaves depth alone";
 
-    button->interactable = false;
+    button->interactable_ = false;
     Tick(10, 0.01f);
     EXPECT_NEAR(ScaleX(object), 1.15f, 1e-4f) << "a held button that greys out keeps growing until let go";
     grow->OnPointerUp({});
@@ -93,7 +93,7 @@ TEST_F(UiEffectsTest, ABadSettingChangesNothingAndLogsOneLine) {
     auto* keep = squashed->AddComponent<UIScaleToFit>();
     keep->KeepSize = UIScaleToFit::eRectOption::Width;
     keep->Fit();
-    EXPECT_FLOAT_EQ(RectTransform::Ensure(squashed)->sizeDelta.x, 80.0f);
+    EXPECT_FLOAT_EQ(RectTransform::Ensure(squashed)->sizeDelta_.x, 80.0f);
     EXPECT_EQ(Logged("no horizontal scale"), 1);
 
     GameObject* badge = Element("Badge", {60, 60});
@@ -116,7 +116,7 @@ TEST_F(UiEffectsTest, ScaleToFitDoublesToItsParentsHeightAndKeepsItsVisibleWidth
     EXPECT_FLOAT_EQ(ScaleX(element), 1.0f) << "it waits a frame for the layouts";
     Tick();
     EXPECT_FLOAT_EQ(ScaleX(element), 2.0f);
-    EXPECT_FLOAT_EQ(RectTransform::Ensure(element)->sizeDelta.x, 40.0f) << "half as wide, so it looks as wide as before";
+    EXPECT_FLOAT_EQ(RectTransform::Ensure(element)->sizeDelta_.x, 40.0f) << "half as wide, so it looks as wide as before";
     Tick(5);
     EXPECT_FLOAT_EQ(ScaleX(element), 2.0f) << "once only";
 }
@@ -219,7 +219,7 @@ TEST_F(UiEffectsTest, LayoutElementsCarryTheirBehavioursByName) {
 
     auto* tabs = view.Get<Corvane::UI::UiTabs>("Tabs");
     ASSERT_NE(tabs, nullptr);
-    view.Get<Button>("Tabs/B")->onClick.Invoke();
+    view.Get<Button>("Tabs/B")->onClick_.Invoke();
     EXPECT_EQ(tabs->Chosen(), 1);
     EXPECT_TRUE(view.Find("Tabs/B/On")->activeSelf());
     EXPECT_FALSE(view.Find("Tabs/A/On")->activeSelf());
@@ -247,8 +247,8 @@ TEST_F(UiEffectsTest, TheSnowOverlayStartsHiddenAndMovesOverItsSiblingsAScreenTh
     EXPECT_EQ(UISnowEffect::I()->gameObject(), overlay) << "only the overlay is the instance";
     EXPECT_FALSE(overlay->activeSelf()) << "hidden until the event shows it";
     EXPECT_TRUE(falling->activeSelf());
-    ASSERT_EQ(UISnowEffect::I()->flakes()->flakes.size(), 12u);
-    for (const auto& flake : UISnowEffect::I()->flakes()->flakes) {
+    ASSERT_EQ(UISnowEffect::I()->flakes()->flakes_.size(), 12u);
+    for (const auto& flake : UISnowEffect::I()->flakes()->flakes_) {
         EXPECT_GE(flake.size, 4);
         EXPECT_LE(flake.size, 8);
         EXPECT_FLOAT_EQ(flake.speed, 100);
@@ -256,19 +256,19 @@ TEST_F(UiEffectsTest, TheSnowOverlayStartsHiddenAndMovesOverItsSiblingsAScreenTh
     EXPECT_EQ(overlay->transform()->GetSiblingIndex(), 0);
     Tick(2);
     EXPECT_EQ(overlay->transform()->GetSiblingIndex(), 3) << "drawn over its siblings";
-    EXPECT_FALSE(falling->GetComponent<UISnowEffect::Flakes>()->raycastTarget) << "taps go through the snow";
+    EXPECT_FALSE(falling->GetComponent<UISnowEffect::Flakes>()->raycastTarget_) << "taps go through the snow";
     EXPECT_EQ(Logged("snow"), 0);
 }
 
 TEST_F(UiEffectsTest, SnowflakesFallAtTheirSpeedAndComeBackInAtTheTop) {
     GameObject* object = Element("Snow", {1000, 500});
     auto* snow = object->AddComponent<UISnowEffect::Flakes>();
-    snow->flakes = {{0.5f, 0.5f, 10, 100, 0, 1}, {0.2f, 0.01f, 10, 100, 0, 1}};
+    snow->flakes_ = {{0.5f, 0.5f, 10, 100, 0, 1}, {0.2f, 0.01f, 10, 100, 0, 1}};
     snow->Advance(1, {1000, 500});
-    EXPECT_FLOAT_EQ(snow->flakes[0].y, 0.3f) << "100 units of a 500-unit height";
-    EXPECT_GT(snow->flakes[1].y, 1) << "past the bottom it starts again above the top";
+    EXPECT_FLOAT_EQ(snow->flakes_[0].y, 0.3f) << "100 units of a 500-unit height";
+    EXPECT_GT(snow->flakes_[1].y, 1) << "past the bottom it starts again above the top";
     for (int i = 0; i < 100; ++i) snow->Advance(0.1f, {1000, 500});
-    for (const auto& flake : snow->flakes) {
+    for (const auto& flake : snow->flakes_) {
         EXPECT_GE(flake.y, -0.1f);
         EXPECT_LE(flake.y, 1.1f);
     }

@@ -53,8 +53,8 @@ TEST_F(UiKitPiecesTest, ATabClickChoosesItShowsItsLookAndReportsOnce) {
     EXPECT_EQ(tabs->Chosen(), 0);
     EXPECT_TRUE(reported.empty()) << "the first tab is chosen without a report";
 
-    buttons[2]->onClick.Invoke();
-    buttons[2]->onClick.Invoke();
+    buttons[2]->onClick_.Invoke();
+    buttons[2]->onClick_.Invoke();
     tabs->Choose(7);
     EXPECT_EQ(tabs->Chosen(), 2);
     EXPECT_EQ(reported, std::vector<int>{2}) << "choosing the chosen tab or none reports nothing";

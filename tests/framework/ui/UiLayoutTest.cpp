@@ -115,7 +115,7 @@ TEST_F(UiLayoutTest, EveryKindGetsItsParts) {
 
     EXPECT_EQ(view.Find("Group")->GetComponent<Graphic>(), nullptr);
     auto* panel = view.Get<Image>("Panel");
-    EXPECT_TRUE(panel->raycastTarget);
+    EXPECT_TRUE(panel->raycastTarget_);
     EXPECT_EQ(panel->color, (Color{1, 0.8f, 0.2f, 1}));
     EXPECT_EQ(panel->cornerRadius, 20);
     engine::Transform* border = view.root()->transform()->Find("PanelBorder");
@@ -125,7 +125,7 @@ TEST_F(UiLayoutTest, EveryKindGetsItsParts) {
     EXPECT_EQ(border->gameObject()->GetComponent<Image>()->cornerRadius, 26);
 
     auto* image = view.Get<Image>("Image");
-    EXPECT_FALSE(image->raycastTarget);
+    EXPECT_FALSE(image->raycastTarget_);
     EXPECT_EQ(image->sprite.texture, "Generated/Dot");
     EXPECT_TRUE(image->preserveAspect);
     EXPECT_EQ(image->type, ImageType::Filled);
@@ -137,23 +137,23 @@ TEST_F(UiLayoutTest, EveryKindGetsItsParts) {
     EXPECT_EQ(label->fontSize, 64);
     EXPECT_EQ(label->alignment, TextAnchor::MiddleLeft);
     EXPECT_FALSE(label->bold);
-    EXPECT_FALSE(label->raycastTarget);
+    EXPECT_FALSE(label->raycastTarget_);
     ASSERT_NE(view.root()->transform()->Find("LabelShadow"), nullptr);
 
     auto* button = view.Get<engine::ui::Button>("Button");
-    EXPECT_EQ(button->colors.pressedColor, (Color{0.5f, 0.5f, 0.5f, 1}));
-    EXPECT_TRUE(view.Get<Image>("Button")->raycastTarget);
+    EXPECT_EQ(button->colors_.pressedColor, (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_TRUE(view.Get<Image>("Button")->raycastTarget_);
     auto* row = view.Get<HorizontalLayoutGroup>("Row");
-    EXPECT_EQ(row->spacing, 12);
+    EXPECT_EQ(row->spacing_, 12);
     EXPECT_EQ(row->padding.bottom, 4);
 
     auto* scroll = view.Get<ScrollRect>("Grid");
-    ASSERT_TRUE(scroll->content);
-    EXPECT_TRUE(scroll->vertical);
+    ASSERT_TRUE(scroll->content_);
+    EXPECT_TRUE(scroll->vertical_);
     EXPECT_NE(view.Find("Grid")->GetComponent<RectMask2D>(), nullptr);
-    EXPECT_EQ(scroll->content->transform()->childCount(), 4);
+    EXPECT_EQ(scroll->content_->transform()->childCount(), 4);
     EXPECT_TRUE(view.Has("Grid/C")) << "children keep their paths under the grid";
-    EXPECT_EQ(scroll->content->sizeDelta, (Vector2{150, 120}));
+    EXPECT_EQ(scroll->content_->sizeDelta_, (Vector2{150, 120}));
     EXPECT_NE(view.Get<RectMask2D>("Mask"), nullptr);
     EXPECT_TRUE(slotFilled);
     EXPECT_FALSE(view.Find("Hidden")->activeSelf());
