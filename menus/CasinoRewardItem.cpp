@@ -1,8 +1,8 @@
 #include "menus/CasinoRewardItem.h"
 
-#include "game/ConfigDataManager.h"
 #include "game/ConfigFighter.h"
 #include "menus/FighterPortraits.h"
+#include "menus/FighterUnlock.h"
 #include "menus/MenuWidgets.h"
 
 void CasinoRewardItem::SetReward(RewardType type, int amount) {
@@ -15,7 +15,6 @@ void CasinoRewardItem::SetReward(RewardType type, int amount) {
         MenuWidgets::SetText(RewardAmount[index], AmountLabel(amount));
         return;
     }
-    const auto& table = ConfigDataManager::configFighter;
-    const ConfigFighterRecord* record = table ? table->GetRecord(amount) : nullptr;
+    const ConfigFighterRecord* record = FighterUnlock::Record(amount);
     if (record && RewardImage[index]) RewardImage[index]->sprite = FighterPortraits::AvatarFull(*record);
 }

@@ -6,10 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/AudioManager.h"
-#include "game/ConfigDataManager.h"
 #include "game/ConfigFighter.h"
 #include "game/GlobalInfo.h"
 #include "menus/FighterPortraits.h"
+#include "menus/FighterUnlock.h"
 #include "menus/LimitedEventManager.h"
 #include "menus/MenuNav.h"
 #include "menus/MenuWidgets.h"
@@ -21,8 +21,7 @@ const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 // A fighter gift shows the fighter; the others keep the gift picture.
 void ShowFighterIcon(GiftEvent& gift, const LimitedEventManager::Milestone& milestone) {
     if (milestone.type != RewardType::CHARACTER || !gift.IconGift) return;
-    const auto& table = ConfigDataManager::configFighter;
-    const ConfigFighterRecord* record = table ? table->GetRecord(milestone.amount) : nullptr;
+    const ConfigFighterRecord* record = FighterUnlock::Record(milestone.amount);
     if (!record) return;
     gift.IconGift->sprite = FighterPortraits::AvatarFull(*record);
     // The picture replaces the drawn box: its lid and ribbon go too.

@@ -38,22 +38,18 @@ constexpr float kPortraitScale = 1.2f;
 
 const std::vector<StoryModeMission>& Missions() { return GlobalInfo::I()->GetConfigStoryMode()->Data; }
 
-const ConfigFighterRecord* FighterRecord(int id) {
-    return ConfigDataManager::configFighter ? ConfigDataManager::configFighter->GetRecord(id) : nullptr;
-}
-
 void Play(MenuSoundIndex sound) { AudioManager::I()->PlaySound(sound); }
 
 // The full picture of a fighter, or the slot hidden when the id is none or unknown.
 void ShowPortrait(const engine::Ref<engine::ui::Image>& slot, int id) {
     if (!slot) return;
-    const ConfigFighterRecord* record = id >= 0 ? FighterRecord(id) : nullptr;
+    const ConfigFighterRecord* record = FighterUnlock::Record(id);
     slot->gameObject()->SetActive(record != nullptr);
     if (record) FighterUnlock::ShowFullPortrait(slot.get(), *record, kPortraitScale);
 }
 
 bool OpponentsKnown(const StoryModeMission& mission) {
-    return std::all_of(mission.CharacterIds.begin(), mission.CharacterIds.end(), [](int id) { return id >= 0 && FighterRecord(id); });
+    return std::all_of(mission.CharacterIds.begin(), mission.CharacterIds.end(), [](int id) { return FighterUnlock::Record(id) != nullptr; });
 }
 
 }  // namespace
@@ -206,7 +202,7 @@ void StoryModeMenu::ShowMissionReward(const StoryModeMission& mission, int progr
     if (type < RewardAmount.size()) MenuWidgets::SetText(RewardAmount[type], AmountLabel(reward.CurrentAmount()));
     if (reward.Type != RewardType::CHARACTER) return;
     if (auto& picture = RewardImage[type]) {
-        const ConfigFighterRecord* record = FighterRecord(reward.Amount);
+        const ConfigFighterRecord* record = FighterUnlock::Record(reward.Amount);
         if (record) FighterUnlock::ShowFullPortrait(picture.get(), *record, 0.5f);
     }
     if (!StoryModeMissionItem::HasUnclaimedFighter(mission, progress)) return;

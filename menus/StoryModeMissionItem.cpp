@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ConfigDataManager.h"
 #include "game/GameData.h"
 #include "menus/FighterPortraits.h"
 #include "menus/FighterUnlock.h"
@@ -38,7 +37,7 @@ void StoryModeMissionItem::SetData(int level, const std::optional<StoryModeMissi
     Show(NormalHolder, !data->IsBoss);
     Show(BossHolder, data->IsBoss);
     if (data->IsBoss && BossImage_CharacterIcon) {
-        const ConfigFighterRecord* boss = ConfigDataManager::configFighter ? ConfigDataManager::configFighter->GetRecord(data->CharacterIds[0]) : nullptr;
+        const ConfigFighterRecord* boss = FighterUnlock::Record(data->CharacterIds[0]);
         if (boss) FighterUnlock::ShowFullPortrait(BossImage_CharacterIcon.get(), *boss, 0.5f);
         if (ClickButton) ClickButton->targetGraphic_ = BossImage_CharacterIcon.get();
     }
